@@ -1,0 +1,50 @@
+// Whole files, and the folder that holds the player's progress.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace dozen::platform {
+
+/// None when the file is missing or cannot be read.
+std::optional<std::string> ReadFile(const std::string& path);
+
+/// Writes to a temporary name, syncs and renames, making folders as needed. False when that failed.
+bool WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+/// Renames a damaged file to an unused name beside it, and logs that.
+void MoveAside(const std::string& path);
+
+/// The persistent data folder, held by this process alone. Names are relative to it.
+class DataFolder {
+ public:
+  /// Creates and locks the folder. Throws `std::runtime_error` when another copy of the game holds it.
+  explicit DataFolder(std::string path);
+  ~DataFolder();
+  DataFolder(const DataFolder&) = delete;
+  DataFolder& operator=(const DataFolder&) = delete;
+
+  const std::string& Path() const { return path_; }
+  std::string PathOf(std::string_view name) const;
+
+  bool Exists(std::string_view name) const;
+  std::optional<std::string> Read(std::string_view name) const;
+
+  /// Replaces the file atomically. On failure it logs, returns false and keeps the bytes, which `Read` then
+  /// returns and `RetryWrites` stores later.
+  bool Write(std::string_view name, std::string bytes);
+  void Remove(std::string_view name);
+  void MoveAside(std::string_view name);
+
+  /// Tries the failed writes again; the engine calls it every few seconds and the destructor once more.
+  void RetryWrites();
+
+ private:
+  std::string path_;
+  int lock_ = -1;
+  std::map<std::string, std::string, std::less<>> unwritten_;
+};
+
+}  // namespace dozen::platform
