@@ -1,0 +1,18 @@
+// The worlds of the game. Worlds and levels count from 1, so world w is entry w - 1 of each table.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace dozen::Klotski::Const {
+
+inline constexpr int kWorldCount = 4;
+
+inline constexpr std::array<int, kWorldCount> WORLD_LEVELS{64, 64, 64, 64};
+
+/// The stars, over all worlds, that open each world.
+inline constexpr std::array<int, kWorldCount> UNLOCK_STAR{0, 80, 150, 200};
+
+inline constexpr std::array<std::string_view, kWorldCount> WORLD_NAMES{"新手", "高级", "大师", "专家"};
+
+}  // namespace dozen::Klotski::Const
