@@ -11,11 +11,23 @@ namespace dozen::platform {
 /// None when the file is missing or cannot be read.
 std::optional<std::string> ReadFile(const std::string& path);
 
-/// Writes to a temporary name, syncs and renames, making folders as needed. False when that failed.
-bool WriteFileAtomically(const std::string& path, std::string_view bytes);
+enum class FileAccess { Usual, OwnerOnly };
 
-/// Renames a damaged file to an unused name beside it, and logs that.
+/// Writes to a temporary name, syncs and renames, making folders as needed. False when that failed.
+bool WriteFileAtomically(const std::string& path, std::string_view bytes,
+                         FileAccess access = FileAccess::Usual);
+
+/// Renames a damaged file to an unused name beside it, and logs that. Does nothing when there is no such
+/// file.
 void MoveAside(const std::string& path);
+
+bool FileExists(const std::string& path);
+
+/// Makes the folder and its parents where they are missing. False when that failed.
+bool MakeFolders(const std::string& path);
+
+/// Waits until what was written to a file or folder is on the disk.
+void SyncToDisk(const std::string& path);
 
 /// The persistent data folder, held by this process alone. Names are relative to it.
 class DataFolder {

@@ -41,6 +41,9 @@ class HttpClient {
   /// Moves the requests along; the engine calls it once a frame.
   void Poll();
 
+  /// Whether any request is still on its way.
+  bool Busy() const;
+
  private:
   struct State;
   std::unique_ptr<State> state_;

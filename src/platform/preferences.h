@@ -33,13 +33,15 @@ class PreferenceStore {
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
-  /// Asks the next `Commit` to sync to the disk as well.
+  /// Asks the next `Commit` to sync to the disk as well, and not to wait out the pause after a failure.
   void Save();
 
   /// Writes the keys changed since the last time in one transaction; the engine calls it as each frame ends.
   /// A failure is logged and the write tried again later.
   void Commit();
 
+  /// Stores a value of any type.
+  void Set(std::string_view key, PreferenceValue value);
   const std::map<std::string, PreferenceValue, std::less<>>& All() const;
 
  private:
@@ -52,7 +54,8 @@ class PreferenceStore {
 /// that the plain store wrote with the right type reads as it is.
 class EncryptedStore {
  public:
-  /// The key is random for each installation and kept in `dataDir`, readable by the owner alone.
+  /// The key is random for each installation and kept in `dataDir`, readable by the owner alone. For as
+  /// long as it cannot be stored there, values are written plain: they could not be read again otherwise.
   EncryptedStore(PreferenceStore& plain, const std::string& dataDir);
   ~EncryptedStore();
 

@@ -22,4 +22,7 @@ class System {
 
 std::unique_ptr<System> MakeDesktopSystem();
 
+/// Whether `url` is an http or https address.
+bool IsWebAddress(const std::string& url);
+
 }  // namespace dozen::platform

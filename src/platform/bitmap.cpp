@@ -1,0 +1,84 @@
+#include "platform/bitmap.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "platform/sdl.h"
+
+namespace dozen::platform {
+namespace {
+
+struct StreamCloser {
+  void operator()(SDL_RWops* stream) const { SDL_RWclose(stream); }
+};
+using Stream = std::unique_ptr<SDL_RWops, StreamCloser>;
+
+/// Null when there are no bytes.
+Stream StreamOver(std::string_view bytes) {
+  return Stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+}
+
+std::optional<Bitmap> ToBitmap(SdlPtr<SDL_Surface> surface) {
+  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
+  if (!surface || surface->w <= 0 || surface->h <= 0) return std::nullopt;
+
+  Bitmap bitmap{surface->w, surface->h};
+  bitmap.pixels.reserve(static_cast<std::size_t>(surface->w) * surface->h);
+  for (std::ptrdiff_t y = 0; y < surface->h; ++y) {
+    const auto* row =
+        reinterpret_cast<const Rgba*>(static_cast<const char*>(surface->pixels) + y * surface->pitch);
+    bitmap.pixels.insert(bitmap.pixels.end(), row, row + surface->w);
+  }
+  return bitmap;
+}
+
+/// The loader rounds its size up, so an error in the last digit adds a blank row or column.
+void CropTo(Bitmap& bitmap, PixelSize size) {
+  const int width = std::min(bitmap.width, size.width);
+  const int height = std::min(bitmap.height, size.height);
+  for (std::ptrdiff_t y = 1; width < bitmap.width && y < height; ++y) {
+    const auto row = bitmap.pixels.begin() + y * bitmap.width;
+    std::copy(row, row + width, bitmap.pixels.begin() + y * width);
+  }
+  bitmap.width = width;
+  bitmap.height = height;
+  bitmap.pixels.resize(static_cast<std::size_t>(width) * height);
+}
+
+}  // namespace
+
+std::optional<Bitmap> RasteriseSvg(std::string_view svg, PixelSize size) {
+  const Stream stream = StreamOver(svg);
+  if (!stream || size.width <= 0 || size.height <= 0) return std::nullopt;
+  auto bitmap = ToBitmap(SdlPtr<SDL_Surface>(IMG_LoadSizedSVG_RW(stream.get(), size.width, size.height)));
+  if (bitmap) CropTo(*bitmap, size);
+  return bitmap;
+}
+
+std::optional<Bitmap> DecodeImage(std::string_view bytes) {
+  const Stream stream = StreamOver(bytes);
+  if (!stream) return std::nullopt;
+  if (IMG_isPNG(stream.get())) return ToBitmap(SdlPtr<SDL_Surface>(IMG_LoadPNG_RW(stream.get())));
+  if (IMG_isJPG(stream.get())) return ToBitmap(SdlPtr<SDL_Surface>(IMG_LoadJPG_RW(stream.get())));
+  return std::nullopt;
+}
+
+std::string EncodePng(const Bitmap& bitmap) {
+  const SdlPtr<SDL_Surface> surface = SurfaceOver(bitmap);
+  if (!surface || bitmap.pixels.empty()) return {};
+
+  std::string png;
+  SDL_RWops sink{};
+  sink.hidden.unknown.data1 = &png;
+  sink.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+    static_cast<std::string*>(self->hidden.unknown.data1)
+        ->append(static_cast<const char*>(data), size * count);
+    return count;
+  };
+  return IMG_SavePNG_RW(surface.get(), &sink, 0) == 0 ? png : std::string();
+}
+
+}  // namespace dozen::platform
