@@ -1,0 +1,34 @@
+// A gift box that holds free hints.
+#pragma once
+
+#include <string>
+
+#include "kit/dialog.h"
+
+namespace dozen::kit {
+
+class GiftDialog : public Dialog {
+ public:
+  /// What shows while the box is closed, and once it is open.
+  Ref<Node> before, after;
+  Ref<Node> oneHint, multipleHints;
+  Ref<Text> multipleHintText, multipleHintNumberText;
+  /// Has the trigger "open".
+  Ref<Animator> boxAnimator;
+  int minHint = 1, maxHint = 2;
+
+  /// The first press opens the box, which takes a second.
+  void OnOkDialog();
+  /// Shows the hints and adds them to the player's.
+  void OpenBox();
+
+ private:
+  Routine OpenSoon();
+
+  bool isOpeningBox_ = false;
+};
+
+void BuildDailyGiftDialog(Node& root);
+void BuildLevelGiftDialog(Node& root);
+
+}  // namespace dozen::kit
