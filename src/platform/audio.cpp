@@ -166,7 +166,11 @@ class ThreadedOutput final : public AudioOutput {
       commands_.push_back(std::move(command));
     }
     posted_.notify_one();
-    if (!worker_.joinable()) worker_ = std::jthread([this](const std::stop_token& stop) { Serve(stop); });
+    if (worker_.joinable()) return;
+    worker_ = std::jthread([this](const std::stop_token& stop) {
+      Serve(stop);
+      SDL_TLSCleanup();  // SDL does this only for threads of its own.
+    });
   }
 
   void Serve(const std::stop_token& stop) {

@@ -53,6 +53,7 @@ void CropTo(Bitmap& bitmap, PixelSize size) {
 std::optional<Bitmap> RasteriseSvg(std::string_view svg, PixelSize size) {
   const Stream stream = StreamOver(svg);
   if (!stream || size.width <= 0 || size.height <= 0) return std::nullopt;
+  const LibraryLeaks whenTheDocumentIsEmpty;
   auto bitmap = ToBitmap(SdlPtr<SDL_Surface>(IMG_LoadSizedSVG_RW(stream.get(), size.width, size.height)));
   if (bitmap) CropTo(*bitmap, size);
   return bitmap;

@@ -49,6 +49,7 @@ class OffscreenDisplay final : public Display {
   void Present(const DrawList&) override {}
 
   Bitmap Capture(const DrawList& frame) override {
+    const LibraryLeaks driver;
     if (!painter_) StartPainter();
     return painter_->Capture(frame);
   }

@@ -2,6 +2,10 @@
 
 #include <mutex>
 
+#ifdef DOZEN_SANITIZE
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace dozen::platform {
 namespace {
 
@@ -19,6 +23,14 @@ SdlSubsystem::~SdlSubsystem() {
   const std::scoped_lock lock(subsystemMutex);
   if (started_) SDL_QuitSubSystem(flag_);
 }
+
+#ifdef DOZEN_SANITIZE
+LibraryLeaks::LibraryLeaks() { __lsan_disable(); }
+LibraryLeaks::~LibraryLeaks() { __lsan_enable(); }
+#else
+LibraryLeaks::LibraryLeaks() = default;
+LibraryLeaks::~LibraryLeaks() = default;
+#endif
 
 SdlPtr<SDL_Surface> SurfaceOver(const Bitmap& bitmap) {
   constexpr int kPixelBytes = sizeof(Rgba);

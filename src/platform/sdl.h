@@ -34,6 +34,14 @@ class SdlSubsystem {
   bool started_;
 };
 
+/// Hides from LeakSanitizer what this thread allocates meanwhile: for library calls that are known to leak. A
+/// suppression by name would not do, as graphics drivers are unloaded before the leaks are counted.
+class LibraryLeaks {
+ public:
+  LibraryLeaks();
+  ~LibraryLeaks();
+};
+
 /// A surface that borrows the pixels of `bitmap`, for SDL to read.
 SdlPtr<SDL_Surface> SurfaceOver(const Bitmap& bitmap);
 

@@ -272,6 +272,7 @@ std::unique_ptr<Window> OpenWindow(const std::string& title, PixelSize screen) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  const LibraryLeaks driver;
   return std::make_unique<SdlWindow>(title, screen);
 }
 
