@@ -52,6 +52,7 @@ class Component : public Tracked {
 
   Node* node_ = nullptr;
   bool enabled_ = true;
+  bool asleep_ = true;  ///< Its builder may still be filling it in.
   bool created_ = false;
   bool running_ = false;  ///< Between `OnEnable` and `OnDisable`.
   bool started_ = false;

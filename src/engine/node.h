@@ -14,6 +14,7 @@
 namespace dozen {
 
 class Canvas;
+class Graphic;
 
 /// Points of a rectangle, as fractions of it; for anchors and pivots.
 namespace Anchor {
@@ -159,7 +160,7 @@ class Node final : public Tracked {
   Node& SetOrder(int order);
   /// Cuts the descendants off at this node's rectangle.
   Node& SetClips(bool clips = true);
-  /// Makes the rectangle stop the pointer even though the node has no pointer handler.
+  /// Makes the rectangle stop presses even though the node has no handler. Drags still reach its ancestors.
   Node& SetBlocksInput(bool blocks = true);
   /// When false the pointer passes through this node and its descendants.
   Node& SetInteractable(bool interactable);
@@ -184,6 +185,7 @@ class Node final : public Tracked {
   Rect RectIn(const Rect& parent) const;
   Affine MapIn(const Rect& parent) const;
   Affine ParentToScreen() const;
+  Affine ParentToWorld() const;
 
   std::string name_;
   std::string tag_;
@@ -211,7 +213,7 @@ class Node final : public Tracked {
   bool active_ = true;
   bool persistent_ = false;
   bool destroyed_ = false;
-  std::vector<class Graphic*> graphics_;
+  std::vector<Graphic*> graphics_;
 };
 
 /// A new root in the current scene.

@@ -54,6 +54,7 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
   float ViewLength() const;
   float Range() const;
   void SetOffset(float offset);
+  void MeasureSpeed();
 
   Axis axis_;
   Ref<Node> content_;

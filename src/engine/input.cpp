@@ -1,0 +1,249 @@
+#include "engine/input.h"
+
+#include <algorithm>
+#include <bitset>
+
+#include "engine/camera.h"
+#include "engine/internal/flattener.h"
+#include "engine/internal/frame_steps.h"
+#include "engine/statics.h"
+
+namespace dozen {
+namespace {
+
+using platform::PointerInput;
+
+/// How far a finger moves, in screen widths, before its press becomes a drag.
+constexpr float kDragThreshold = 0.012f;
+
+using KeySet = std::bitset<static_cast<std::size_t>(Key::Z) + 1>;
+
+/// One finger's dealings with the nodes that it went down on.
+struct Gesture {
+  PointerEvent event;
+  Ref<Node> presses;
+  Ref<Node> drags;
+  bool dragging = false;
+};
+
+struct InputState {
+  std::vector<platform::Event> queue;
+  KeySet down, held, up;
+  std::vector<Touch> touches;
+  std::vector<Gesture> gestures;
+  Vec2 lastPosition{};
+  bool eventsEnabled = true;
+  Ref<Node> modal;
+  std::function<void()> onModalBack;
+};
+
+InputState& State() { return Static<InputState>(); }
+
+std::size_t Bit(Key key) { return static_cast<std::size_t>(key); }
+
+Vec2 OnScreen(float x, float yFromTop) { return {x, Screen::Size().y - yFromTop}; }
+
+template <class Handler>
+std::vector<Handler*> HandlersOf(const Node* node) {
+  std::vector<Handler*> handlers;
+  if (!node || node->IsDestroyed()) return handlers;
+  for (const auto& component : node->Components()) {
+    auto* handler = dynamic_cast<Handler*>(component.get());
+    if (handler && component->IsActiveAndEnabled()) handlers.push_back(handler);
+  }
+  return handlers;
+}
+
+template <class Handler>
+bool Handles(const Node& node) {
+  return !HandlersOf<Handler>(&node).empty();
+}
+
+template <class Handler>
+Node* NearestHandling(Node* node) {
+  for (; node && !Handles<Handler>(*node); node = node->Parent()) {
+    if (std::is_same_v<Handler, PressHandler> && Flattener::BlocksInput(*node)) return nullptr;
+  }
+  return node;
+}
+
+template <class Handler>
+void Send(const Node* node, void (Handler::*method)(const PointerEvent&), const PointerEvent& event) {
+  for (Handler* handler : HandlersOf<Handler>(node)) detail::Guarded([&] { (handler->*method)(event); });
+}
+
+Touch* LiveTouch(int finger) {
+  auto& touches = State().touches;
+  const auto found = std::ranges::find_if(touches, [&](const Touch& t) { return t.finger == finger && !t.ended; });
+  return found == touches.end() ? nullptr : &*found;
+}
+
+Gesture* GestureOf(int finger) {
+  auto& gestures = State().gestures;
+  const auto found = std::ranges::find_if(gestures, [&](const Gesture& g) { return g.event.finger == finger; });
+  return found == gestures.end() ? nullptr : &*found;
+}
+
+void MoveFinger(int finger, Vec2 position) {
+  if (Touch* touch = LiveTouch(finger)) touch->delta += position - std::exchange(touch->position, position);
+
+  Gesture* gesture = GestureOf(finger);
+  if (!gesture || position == gesture->event.position) return;
+  PointerEvent& event = gesture->event;
+  event.delta = position - std::exchange(event.position, position);
+  if (!gesture->drags) return;
+
+  if (!gesture->dragging) {
+    if (glm::distance(position, event.pressPosition) < kDragThreshold * Screen::Size().x) return;
+    // A node is dragged by one finger at a time.
+    const auto holdsSameNode = [&](const Gesture& g) { return g.dragging && g.drags.Get() == gesture->drags.Get(); };
+    if (std::ranges::any_of(State().gestures, holdsSameNode)) {
+      gesture->drags = nullptr;
+      return;
+    }
+    gesture->dragging = true;
+    event.delta = position - event.pressPosition;
+    if (gesture->presses.Get() != gesture->drags.Get()) {
+      Send(std::exchange(gesture->presses, nullptr), &PressHandler::OnPointerUp, event);
+    }
+    Send(gesture->drags, &DragHandler::OnBeginDrag, event);
+  }
+  Send(gesture->drags, &DragHandler::OnDrag, event);
+}
+
+void LiftFinger(int finger, bool mayClick) {
+  if (Touch* touch = LiveTouch(finger)) touch->ended = true;
+
+  const Gesture* found = GestureOf(finger);
+  if (!found) return;
+  const Gesture gesture = *found;
+  std::erase_if(State().gestures, [&](const Gesture& g) { return g.event.finger == finger; });
+
+  const bool clicks = mayClick && !gesture.dragging && gesture.presses &&
+                      Input::HitAt(gesture.event.position).presses == gesture.presses.Get();
+  Send(gesture.presses, &PressHandler::OnPointerUp, gesture.event);
+  if (clicks) Send(gesture.presses, &PressHandler::OnPointerClick, gesture.event);
+  if (gesture.dragging) Send(gesture.drags, &DragHandler::OnEndDrag, gesture.event);
+}
+
+void PutFingerDown(int finger, Vec2 position) {
+  LiftFinger(finger, false);
+  InputState& state = State();
+  const Input::Hit hit = Input::HitAt(position);
+  if (!state.modal) {
+    state.touches.push_back({.finger = finger, .position = position, .began = true, .overUi = hit.target != nullptr});
+  }
+  const PointerEvent event{finger, position, position};
+  state.gestures.push_back({event, hit.presses, hit.drags});
+  Send(hit.presses, &PressHandler::OnPointerDown, event);
+}
+
+void Dispatch(const PointerInput& input) {
+  const Vec2 position = OnScreen(input.x, input.y);
+  State().lastPosition = position;
+  if (input.phase == PointerInput::Phase::Down) return PutFingerDown(input.finger, position);
+  MoveFinger(input.finger, position);
+  if (input.phase == PointerInput::Phase::Up) LiftFinger(input.finger, true);
+}
+
+void Dispatch(const platform::WheelInput& input) {
+  const Node* node = NearestHandling<WheelHandler>(Input::HitAt(OnScreen(input.x, input.y)).target);
+  for (WheelHandler* handler : HandlersOf<WheelHandler>(node)) {
+    detail::Guarded([&] { handler->OnWheel(input.notches); });
+  }
+}
+
+void Dispatch(const platform::KeyInput& input) {
+  InputState& state = State();
+  if (input.down && state.modal) {
+    const std::function<void()> onBack = state.onModalBack;  // It may set another sheet's in its place.
+    if (input.key == Key::Back) detail::Guarded(onBack);
+    return;
+  }
+  if (state.held[Bit(input.key)] == input.down) return;
+  state.held[Bit(input.key)] = input.down;
+  (input.down ? state.down : state.up)[Bit(input.key)] = true;
+}
+
+void Dispatch(platform::AppSignal) {}
+
+}  // namespace
+
+void detail::QueueInput(const platform::Event& event) { State().queue.push_back(event); }
+
+void detail::DispatchInput() {
+  InputState& state = State();
+  state.down = state.up = {};
+  std::erase_if(state.touches, [](const Touch& touch) { return touch.ended; });
+  for (Touch& touch : state.touches) {
+    touch.began = false;
+    touch.delta = {};
+  }
+  for (const platform::Event& event : std::exchange(state.queue, {})) {
+    std::visit([](const auto& input) { Dispatch(input); }, event);
+  }
+}
+
+void detail::CancelInput() {
+  InputState& state = State();
+  state.queue.clear();
+  while (!state.gestures.empty()) {
+    const PointerEvent last = state.gestures.back().event;
+    LiftFinger(last.finger, false);
+    // Those who poll see the finger lift in the next frame.
+    for (Touch& touch : state.touches) {
+      if (touch.finger != last.finger) continue;
+      touch.ended = false;
+      state.queue.emplace_back(PointerInput{PointerInput::Phase::Up, last.finger, last.position.x,
+                                            Screen::Size().y - last.position.y});
+    }
+  }
+  for (std::size_t key = 0; key < state.held.size(); ++key) {
+    if (state.held[key]) state.queue.emplace_back(platform::KeyInput{static_cast<Key>(key), false});
+  }
+}
+
+bool Input::KeyDown(Key key) { return State().down[Bit(key)]; }
+bool Input::KeyHeld(Key key) { return State().held[Bit(key)] || KeyDown(key); }
+bool Input::KeyUp(Key key) { return State().up[Bit(key)]; }
+
+bool Input::TakeKey(Key key) {
+  const bool wasDown = KeyDown(key);
+  State().down[Bit(key)] = false;
+  return wasDown;
+}
+
+const std::vector<Touch>& Input::Touches() { return State().touches; }
+
+bool Input::PointerDown() { return !Touches().empty() && Touches().front().began; }
+bool Input::PointerHeld() { return !Touches().empty() && (Touches().front().began || !Touches().front().ended); }
+bool Input::PointerUp() { return !Touches().empty() && Touches().front().ended; }
+Vec2 Input::PointerPosition() { return Touches().empty() ? State().lastPosition : Touches().front().position; }
+bool Input::PointerOverUi() { return !Touches().empty() && Touches().front().overUi; }
+
+void Input::SetEventsEnabled(bool enabled) { State().eventsEnabled = enabled; }
+
+void Input::SetModal(Node& sheet, std::function<void()> onBack) {
+  State().modal = sheet;
+  State().onModalBack = std::move(onBack);
+}
+
+Input::Hit Input::HitAt(Vec2 position) {
+  const InputState& state = State();
+  if (!state.eventsEnabled && !state.modal) return {};
+
+  const std::vector<PlacedNode> all = Flattener::Flatten(Flattener::Purpose::Pointing);
+  for (auto placed = all.rbegin(); placed != all.rend(); ++placed) {
+    Node& node = *placed->node;
+    if (!placed->interactable || !placed->IsUnder(position)) continue;
+    if (state.modal && !node.IsWithin(*state.modal)) continue;
+    if (!Flattener::BlocksInput(node) && !Handles<PressHandler>(node) && !Handles<DragHandler>(node)) continue;
+
+    Node* presses = NearestHandling<PressHandler>(&node);
+    if (std::ranges::none_of(HandlersOf<PressHandler>(presses), &PressHandler::AcceptsPress)) presses = nullptr;
+    return {&node, presses, NearestHandling<DragHandler>(&node)};
+  }
+  return {};
+}
+
+}  // namespace dozen

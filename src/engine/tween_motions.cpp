@@ -1,0 +1,109 @@
+// The things that a tween can move.
+#include <cmath>
+
+#include "engine/graphics/graphic.h"
+#include "engine/internal/timeline.h"
+
+namespace dozen::tween {
+namespace {
+
+Tween Start(const Tracked& owner, float seconds, std::function<Motion()> measure) {
+  return StartTimeline({.owner = owner, .measure = std::move(measure), .duration = seconds});
+}
+
+/// Lands on `to` exactly, whatever rounding does on the way.
+template <class T, class Setter>
+Motion Between(T from, T to, Setter set) {
+  return {glm::distance(from, to), [=](float eased) { set(eased == 1 ? to : Lerp(from, to, eased)); }};
+}
+
+Motion Moving(Node& node, Vec2 to) {
+  return Between(node.Position(), to, [&node](Vec2 position) { node.SetPosition(position); });
+}
+
+Motion Turning(Node& node, float to) {
+  return Between(node.Rotation(), to, [&node](float degrees) { node.SetRotation(degrees); });
+}
+
+Vec2 PointAlong(const std::vector<Vec2>& points, float distance) {
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    const float leg = glm::distance(points[i - 1], points[i]);
+    if (distance < leg && leg > 0) return Lerp(points[i - 1], points[i], distance / leg);
+    distance -= leg;
+  }
+  return points.back();
+}
+
+}  // namespace
+
+Tween MoveTo(Node& node, Vec2 position, float seconds) {
+  return Start(node, seconds, [&node, position] { return Moving(node, position); });
+}
+
+Tween MoveBy(Node& node, Vec2 amount, float seconds) {
+  return Start(node, seconds, [&node, amount] { return Moving(node, node.Position() + amount); });
+}
+
+Tween MoveToWorld(Node& node, Vec2 world, float seconds) {
+  return Start(node, seconds, [&node, world] {
+    return Between(node.WorldPosition(), world, [&node](Vec2 position) { node.SetWorldPosition(position); });
+  });
+}
+
+Tween MoveAlong(Node& node, std::vector<Vec2> positions, float seconds) {
+  return Start(node, seconds, [&node, positions = std::move(positions)] {
+    std::vector<Vec2> path{node.Position()};
+    float length = 0;
+    for (const Vec2 position : positions) {
+      length += glm::distance(path.back(), position);
+      path.push_back(position);
+    }
+    return Motion{length, [&node, path, length](float eased) {
+                    node.SetPosition(eased == 1 ? path.back() : PointAlong(path, eased * length));
+                  }};
+  });
+}
+
+Tween ScaleTo(Node& node, Vec2 scale, float seconds) {
+  return Start(node, seconds, [&node, scale] {
+    return Between(node.Scale(), scale, [&node](Vec2 value) { node.SetScale(value); });
+  });
+}
+
+Tween ScaleTo(Node& node, float scale, float seconds) { return ScaleTo(node, Vec2(scale), seconds); }
+
+Tween RotateTo(Node& node, float degrees, float seconds) {
+  return Start(node, seconds, [&node, degrees] { return Turning(node, degrees); });
+}
+
+Tween RotateBy(Node& node, float degrees, float seconds) {
+  return Start(node, seconds, [&node, degrees] { return Turning(node, node.Rotation() + degrees); });
+}
+
+Tween SizeTo(Node& node, Vec2 size, float seconds) {
+  return Start(node, seconds, [&node, size] {
+    return Between(node.Size(), size, [&node](Vec2 value) { node.SetSize(value); });
+  });
+}
+
+Tween FadeTo(Node& node, float alpha, float seconds) {
+  return Start(node, seconds, [&node, alpha] {
+    return Between(node.Alpha(), alpha, [&node](float value) { node.SetAlpha(value); });
+  });
+}
+
+Tween ColorTo(Graphic& graphic, Color color, float seconds) {
+  return Start(graphic, seconds, [&graphic, color] {
+    return Motion{1, [&graphic, color, from = graphic.color](float eased) {
+                    graphic.color = eased == 1 ? color : from.MixedWith(color, eased);
+                  }};
+  });
+}
+
+Tween Value(const Tracked& owner, float from, float to, float seconds, std::function<void(float)> apply) {
+  return Start(owner, seconds, [from, to, apply = std::move(apply)] { return Between(from, to, apply); });
+}
+
+Tween Sequence(const Tracked& owner) { return StartTimeline({.owner = owner}); }
+
+}  // namespace dozen::tween
