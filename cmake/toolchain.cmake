@@ -9,6 +9,8 @@ option(DOZEN_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
 
 # Records are filled with designated initialisers that leave members at their defaults.
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+# g++ 12 sees overlapping copies in plain string assignments when it optimises.
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 
 if(DOZEN_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

@@ -55,7 +55,9 @@ bool Animator::GetBool(std::string_view flag) const {
   return found != parameters_.end() && found->value;
 }
 
-bool Animator::IsIn(std::string_view state) const { return !states_.empty() && states_[current_].name == state; }
+bool Animator::IsIn(std::string_view state) const {
+  return !states_.empty() && states_[current_].name == state;
+}
 
 void Animator::OnUpdate() {
   if (holding_ || states_.empty()) return;

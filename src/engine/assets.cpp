@@ -46,7 +46,8 @@ std::vector<std::string> List(std::string_view folder) {
     std::error_code ignored;
     const std::string directory = fmt::format("{}/{}/{}", root, Scenes::Active().game, folder);
     for (const auto& entry : std::filesystem::directory_iterator(directory, ignored)) {
-      if (entry.is_regular_file(ignored)) paths.insert(fmt::format("{}/{}", folder, entry.path().stem().string()));
+      if (entry.is_regular_file(ignored))
+        paths.insert(fmt::format("{}/{}", folder, entry.path().stem().string()));
     }
   }
   return {paths.begin(), paths.end()};

@@ -1,4 +1,5 @@
-// Content by resource path: a path with no ending, looked for in the active game's folder and then in "common".
+// Content by resource path: a path with no ending, looked for in the active game's folder and then in
+// "common".
 #pragma once
 
 #include <initializer_list>
@@ -9,7 +10,8 @@
 
 namespace dozen::Assets {
 
-/// The file for `path` with the first of `endings` that exists. A path that could leave the folder finds none.
+/// The file for `path` with the first of `endings` that exists. A path that could leave the folder finds
+/// none.
 std::optional<std::string> Locate(std::string_view path, std::initializer_list<std::string_view> endings);
 
 /// The text of a ".json" or ".txt" asset; none when it is missing.

@@ -8,7 +8,8 @@
 
 namespace dozen {
 
-/// Its own clip stops when it is disabled or destroyed; one-shots ring out, so a click survives a scene change.
+/// Its own clip stops when it is disabled or destroyed; one-shots ring out, so a click survives a scene
+/// change.
 class AudioSource : public Component {
  public:
   explicit AudioSource(std::string clip = "", bool loop = false) : clip(std::move(clip)), loop(loop) {}

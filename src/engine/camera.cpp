@@ -29,7 +29,9 @@ platform::Bitmap Screen::Capture(float zoom) {
 
 void Camera::OnAttach() { Static<Cameras>().oldestFirst.emplace_back(*this); }
 
-void Camera::ShowAtLeastWidth(float width) { orthographicSize = std::max(orthographicSize, width * Screen::Ratio() / 2); }
+void Camera::ShowAtLeastWidth(float width) {
+  orthographicSize = std::max(orthographicSize, width * Screen::Ratio() / 2);
+}
 
 Camera* Camera::Main() {
   auto& cameras = Static<Cameras>().oldestFirst;

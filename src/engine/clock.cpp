@@ -87,6 +87,8 @@ int Random::Between(int lowest, int highest) { return lowest + Below(highest - l
 
 float Random::Float(float lowest, float highest) { return Draw(Static<Dice>().play, lowest, highest); }
 
-float Random::Decorative(float lowest, float highest) { return Draw(Static<Dice>().decoration, lowest, highest); }
+float Random::Decorative(float lowest, float highest) {
+  return Draw(Static<Dice>().decoration, lowest, highest);
+}
 
 }  // namespace dozen

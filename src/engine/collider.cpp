@@ -52,7 +52,9 @@ Rect Collider::WorldBounds() const {
 
 std::vector<Collider*> Collider::AtPoint(Vec2 point) { return Within({{point, point}}, 0); }
 
-std::vector<Collider*> Collider::InCircle(Vec2 centre, float radius) { return Within({{centre, centre}, radius}, -kSkin); }
+std::vector<Collider*> Collider::InCircle(Vec2 centre, float radius) {
+  return Within({{centre, centre}, radius}, -kSkin);
+}
 
 std::vector<Collider*> Collider::InBox(const Rect& box) { return Within({box}, -kSkin); }
 

@@ -11,10 +11,10 @@ namespace dozen {
 
 class Node;
 
-/// A component sleeps until the scene or template that adds it is complete and its node is active, so a builder
-/// can fill in its fields first. Then come `OnCreate` and `OnEnable`; later in the same frame `OnStart`; from
-/// the next frame on `OnUpdate`. One that is added outside a builder wakes just before its `OnStart`.
-/// An exception that leaves a handler is logged, and the frame goes on.
+/// A component sleeps until the scene or template that adds it is complete and its node is active, so a
+/// builder can fill in its fields first. Then come `OnCreate` and `OnEnable`; later in the same frame
+/// `OnStart`; from the next frame on `OnUpdate`. One that is added outside a builder wakes just before its
+/// `OnStart`. An exception that leaves a handler is logged, and the frame goes on.
 class Component : public Tracked {
  public:
   Node& node() const { return *node_; }
@@ -23,7 +23,8 @@ class Component : public Tracked {
   void SetEnabled(bool enabled);
   bool IsActiveAndEnabled() const;
 
-  /// Runs `routine` up to its first wait. It ends early when this component's node is deactivated or destroyed.
+  /// Runs `routine` up to its first wait. It ends early when this component's node is deactivated or
+  /// destroyed.
   RunningRoutine StartRoutine(Routine routine);
   /// A routine that calls `task` after `seconds` of game time.
   RunningRoutine After(float seconds, std::function<void()> task);

@@ -13,7 +13,9 @@ constexpr int kEndsPerCurve = 3;
 
 float BounceOut(float t) {
   constexpr float kSteepness = 7.5625f, kSpan = 2.75f;
-  const auto arc = [&](float middle, float depth) { return kSteepness * std::pow(t - middle / kSpan, 2.f) + 1 - depth; };
+  const auto arc = [&](float middle, float depth) {
+    return kSteepness * std::pow(t - middle / kSpan, 2.f) + 1 - depth;
+  };
   if (t < 1 / kSpan) return arc(0, 1);
   if (t < 2 / kSpan) return arc(1.5f, 1 / 4.f);
   if (t < 2.5f / kSpan) return arc(2.25f, 1 / 16.f);

@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/http.h"
 #include "platform/log.h"
+#include "platform/notifications.h"
 
 namespace dozen {
 namespace {
@@ -83,9 +84,11 @@ void Engine::Step(double seconds) {
   if (paused_) return;
   detail::AdvanceTime(seconds);
   device_.http.Poll();
+  device_.notifications.Poll();
   detail::DispatchInput();
 
-  for (fixedTimeOwed_ += Time::Delta(); fixedTimeOwed_ >= Time::kFixedStep; fixedTimeOwed_ -= Time::kFixedStep) {
+  for (fixedTimeOwed_ += Time::Delta(); fixedTimeOwed_ >= Time::kFixedStep;
+       fixedTimeOwed_ -= Time::kFixedStep) {
     Stage::Get().FixedUpdate();
   }
   Stage::Get().Update();

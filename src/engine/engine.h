@@ -1,4 +1,5 @@
-// The frame loop's body. Only the app uses this; games use the other headers, which reach the one live engine.
+// The frame loop's body. Only the app uses this; games use the other headers, which reach the one live
+// engine.
 #pragma once
 
 #include <memory>
@@ -22,8 +23,8 @@ class Engine {
   /// Pointer and key events wait for the next `Step`; pause, focus and quit act at once.
   void Handle(const platform::Event& event);
 
-  /// One frame, `seconds` after the last: input, updates, routines, tweens, starts, destruction, scene changes,
-  /// and the commit of changed preferences. Does nothing while the app is paused.
+  /// One frame, `seconds` after the last: input, updates, routines, tweens, starts, destruction, scene
+  /// changes, and the commit of changed preferences. Does nothing while the app is paused.
   void Step(double seconds);
 
   /// Shows the frame. Returns false, having drawn nothing, when it equals the one that is showing.

@@ -74,13 +74,15 @@ void Send(const Node* node, void (Handler::*method)(const PointerEvent&), const 
 
 Touch* LiveTouch(int finger) {
   auto& touches = State().touches;
-  const auto found = std::ranges::find_if(touches, [&](const Touch& t) { return t.finger == finger && !t.ended; });
+  const auto found =
+      std::ranges::find_if(touches, [&](const Touch& t) { return t.finger == finger && !t.ended; });
   return found == touches.end() ? nullptr : &*found;
 }
 
 Gesture* GestureOf(int finger) {
   auto& gestures = State().gestures;
-  const auto found = std::ranges::find_if(gestures, [&](const Gesture& g) { return g.event.finger == finger; });
+  const auto found =
+      std::ranges::find_if(gestures, [&](const Gesture& g) { return g.event.finger == finger; });
   return found == gestures.end() ? nullptr : &*found;
 }
 
@@ -96,7 +98,9 @@ void MoveFinger(int finger, Vec2 position) {
   if (!gesture->dragging) {
     if (glm::distance(position, event.pressPosition) < kDragThreshold * Screen::Size().x) return;
     // A node is dragged by one finger at a time.
-    const auto holdsSameNode = [&](const Gesture& g) { return g.dragging && g.drags.Get() == gesture->drags.Get(); };
+    const auto holdsSameNode = [&](const Gesture& g) {
+      return g.dragging && g.drags.Get() == gesture->drags.Get();
+    };
     if (std::ranges::any_of(State().gestures, holdsSameNode)) {
       gesture->drags = nullptr;
       return;
@@ -131,7 +135,8 @@ void PutFingerDown(int finger, Vec2 position) {
   InputState& state = State();
   const Input::Hit hit = Input::HitAt(position);
   if (!state.modal) {
-    state.touches.push_back({.finger = finger, .position = position, .began = true, .overUi = hit.target != nullptr});
+    state.touches.push_back(
+        {.finger = finger, .position = position, .began = true, .overUi = hit.target != nullptr});
   }
   const PointerEvent event{finger, position, position};
   state.gestures.push_back({event, hit.presses, hit.drags});
@@ -216,9 +221,13 @@ bool Input::TakeKey(Key key) {
 const std::vector<Touch>& Input::Touches() { return State().touches; }
 
 bool Input::PointerDown() { return !Touches().empty() && Touches().front().began; }
-bool Input::PointerHeld() { return !Touches().empty() && (Touches().front().began || !Touches().front().ended); }
+bool Input::PointerHeld() {
+  return !Touches().empty() && (Touches().front().began || !Touches().front().ended);
+}
 bool Input::PointerUp() { return !Touches().empty() && Touches().front().ended; }
-Vec2 Input::PointerPosition() { return Touches().empty() ? State().lastPosition : Touches().front().position; }
+Vec2 Input::PointerPosition() {
+  return Touches().empty() ? State().lastPosition : Touches().front().position;
+}
 bool Input::PointerOverUi() { return !Touches().empty() && Touches().front().overUi; }
 
 void Input::SetEventsEnabled(bool enabled) { State().eventsEnabled = enabled; }
@@ -237,10 +246,12 @@ Input::Hit Input::HitAt(Vec2 position) {
     Node& node = *placed->node;
     if (!placed->interactable || !placed->IsUnder(position)) continue;
     if (state.modal && !node.IsWithin(*state.modal)) continue;
-    if (!Flattener::BlocksInput(node) && !Handles<PressHandler>(node) && !Handles<DragHandler>(node)) continue;
+    if (!Flattener::BlocksInput(node) && !Handles<PressHandler>(node) && !Handles<DragHandler>(node))
+      continue;
 
     Node* presses = NearestHandling<PressHandler>(&node);
-    if (std::ranges::none_of(HandlersOf<PressHandler>(presses), &PressHandler::AcceptsPress)) presses = nullptr;
+    if (std::ranges::none_of(HandlersOf<PressHandler>(presses), &PressHandler::AcceptsPress))
+      presses = nullptr;
     return {&node, presses, NearestHandling<DragHandler>(&node)};
   }
   return {};

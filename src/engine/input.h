@@ -17,8 +17,8 @@ struct PointerEvent {
   Vec2 delta{};  ///< Since the previous event of this gesture.
 };
 
-// A component that also derives from a handler below makes its node's rectangle a target. An event goes to the
-// frontmost target under the pointer or, when that has no such handler, to its nearest ancestor that has.
+// A component that also derives from a handler below makes its node's rectangle a target. An event goes to
+// the frontmost target under the pointer or, when that has no such handler, to its nearest ancestor that has.
 
 class PressHandler {
  public:

@@ -62,7 +62,9 @@ Node& Node::SetParent(Node* parent) {
   return *this;
 }
 
-int Node::SiblingIndex() const { return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin()); }
+int Node::SiblingIndex() const {
+  return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin());
+}
 
 Node& Node::SetSiblingIndex(int index) {
   std::vector<Node*>& siblings = Siblings();
@@ -81,7 +83,8 @@ Node* Node::Find(std::string_view path) const {
   const std::size_t slash = path.find('/');
   for (Node* child : children_) {
     if (child->name_ != path.substr(0, slash) || child->destroyed_ != destroyed_) continue;
-    if (Node* found = slash == std::string_view::npos ? child : child->Find(path.substr(slash + 1))) return found;
+    if (Node* found = slash == std::string_view::npos ? child : child->Find(path.substr(slash + 1)))
+      return found;
   }
   return nullptr;
 }
@@ -156,7 +159,8 @@ void Node::Visit(const std::function<void(Component&)>& visitor) const {
 
 void Node::SendMessage(std::string_view name, std::string_view argument) {
   // By index, since a receiver may add components.
-  for (std::size_t i = 0, count = components_.size(); i < count; ++i) components_[i]->OnMessage(name, argument);
+  for (std::size_t i = 0, count = components_.size(); i < count; ++i)
+    components_[i]->OnMessage(name, argument);
 }
 
 Node& NewNode(std::string name) { return Stage::Get().NewNode(std::move(name), nullptr); }

@@ -95,7 +95,9 @@ Rect Node::RectIn(const Rect& parent) const {
   return {-pivot_ * size, (1.f - pivot_) * size};
 }
 
-Affine Node::MapIn(const Rect& parent) const { return Affine::From(AnchorIn(parent) + position_, scale_, rotation_); }
+Affine Node::MapIn(const Rect& parent) const {
+  return Affine::From(AnchorIn(parent) + position_, scale_, rotation_);
+}
 
 Rect Node::LocalRect() const { return RectIn(ParentRect()); }
 
@@ -115,7 +117,9 @@ Affine Node::ParentToWorld() const {
 
 Affine Node::ToWorldMap() const { return ParentToWorld() * MapIn(ParentRect()); }
 
-Vec2 Node::PositionAtScreen(Vec2 screen) const { return ParentToScreen().Inverse() * screen - AnchorIn(ParentRect()); }
+Vec2 Node::PositionAtScreen(Vec2 screen) const {
+  return ParentToScreen().Inverse() * screen - AnchorIn(ParentRect());
+}
 
 Node& Node::SetScreenPosition(Vec2 screen) { return SetPosition(PositionAtScreen(screen)); }
 

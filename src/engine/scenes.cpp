@@ -102,7 +102,8 @@ void Scenes::Load(int position) {
   library.requests.push_back({position, false});
 }
 
-Scenes::HeldLoad::HeldLoad(std::string_view scene) : position_(PositionOf(scene)), visit_(Static<Library>().visit) {}
+Scenes::HeldLoad::HeldLoad(std::string_view scene)
+    : position_(PositionOf(scene)), visit_(Static<Library>().visit) {}
 
 void Scenes::HeldLoad::Activate() const {
   if (visit_ == Static<Library>().visit) Load(position_);

@@ -36,8 +36,9 @@ struct SceneInfo {
   int position = -1;
 };
 
-/// Loads happen as the frame ends. A scene is named by its path or its bare name, which resolves in the active
-/// game first and then to the first match in the scene list. An unknown one is logged and nothing changes.
+/// Loads happen as the frame ends. A scene is named by its path or its bare name, which resolves in the
+/// active game first and then to the first match in the scene list. An unknown one is logged and nothing
+/// changes.
 namespace Scenes {
 
 /// Replaces every root that is not persistent. Entering another game also resets the time scale.

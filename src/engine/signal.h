@@ -18,7 +18,7 @@ class Signal {
 
   /// `button.onClick.Connect(controller, &Controller::OnUndoClick)`
   template <class Owner, class Method>
-    requires std::is_member_function_pointer_v<Method>
+  requires std::is_member_function_pointer_v<Method>
   void Connect(Owner& owner, Method method) {
     Connect(owner, [&owner, method](Args... args) { (owner.*method)(args...); });
   }

@@ -16,7 +16,8 @@ void* StaticInSlot(int slot, std::shared_ptr<void> (*make)());
 template <class T>
 T& Static() {
   static const int slot = detail::NewStaticSlot();
-  return *static_cast<T*>(detail::StaticInSlot(slot, []() -> std::shared_ptr<void> { return std::make_shared<T>(); }));
+  return *static_cast<T*>(
+      detail::StaticInSlot(slot, []() -> std::shared_ptr<void> { return std::make_shared<T>(); }));
 }
 
 /// Gives a component the static `instance()`: the one that last called `BecomeInstance`, usually as it was

@@ -74,7 +74,8 @@ void detail::AdvanceTweens() {
   const std::uint64_t newest = all.lastId;  // Those that a callback starts begin with the next frame.
   for (auto& [id, timeline] : all.byId) {
     if (id > newest) break;
-    if (timeline.IsAlive() && !timeline.paused) Advance(timeline, timeline.inRealTime ? Time::RealDelta() : Time::Delta());
+    if (timeline.IsAlive() && !timeline.paused)
+      Advance(timeline, timeline.inRealTime ? Time::RealDelta() : Time::Delta());
   }
   std::erase_if(all.byId, [](const auto& entry) { return !entry.second.IsAlive(); });
 }

@@ -2,8 +2,8 @@
 //
 //   tween::MoveTo(node, {0, 100}, 0.3f).SetEase(Ease::OutBack).OnComplete([this] { Landed(); });
 //
-// A tween ends with its owner: the node or graphic that it moves. It takes its starting value when its delay is
-// over, and runs on while the node is inactive.
+// A tween ends with its owner: the node or graphic that it moves. It takes its starting value when its delay
+// is over, and runs on while the node is inactive.
 #pragma once
 
 #include <cstdint>
@@ -57,7 +57,9 @@ class Tween {
   void Finish() const;
 
   bool await_ready() const { return !IsActive(); }
-  void await_suspend(Routine::Handle routine) const { Wait{Wait::Kind::Tween, 0, id_}.await_suspend(routine); }
+  void await_suspend(Routine::Handle routine) const {
+    Wait{Wait::Kind::Tween, 0, id_}.await_suspend(routine);
+  }
   void await_resume() const {}
 
  private:

@@ -55,7 +55,7 @@ class LevelTile : public Component {
  public:
   Ref<Button> button;
   Ref<Panel> background;
-  Ref<Text> number;   ///< The child "Text".
+  Ref<Text> number;    ///< The child "Text".
   Ref<StarRow> stars;  ///< The child "Stars".
   Ref<Node> lock;
 
@@ -66,8 +66,8 @@ class LevelTile : public Component {
   void OnAttach() override;
 };
 
-/// A wide card for choosing a world, mode or size. Its children are "Badge" (a tile in `accent`, to put a picture
-/// on), "Text", "Progress", "Bar" and "Lock", which starts inactive.
+/// A wide card for choosing a world, mode or size. Its children are "Badge" (a tile in `accent`, to put a
+/// picture on), "Text", "Progress", "Bar" and "Lock", which starts inactive.
 struct ChoiceCard {
   Button& button;
   Node& badge;

@@ -33,8 +33,8 @@ class PlayerTest : public testing::Test {
   /// Replaces the hub with a scene of the test's own, in the asset folder of `game`.
   void LoadTestScene(std::function<void()> build, std::string game = "common");
 
-  /// Seeded random taps, drags, keys, waits and pauses. `enter` leads from the hub to the screens under test, and
-  /// is used again, in a new run of the app, whenever the player has left the game or quit.
+  /// Seeded random taps, drags, keys, waits and pauses. `enter` leads from the hub to the screens under test,
+  /// and is used again, in a new run of the app, whenever the player has left the game or quit.
   void PlayAtRandom(int inputs, std::uint64_t seed, const std::function<void()>& enter);
 
   /// Whether a warning or error containing `text` was logged. Such errors no longer fail the test.

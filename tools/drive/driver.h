@@ -1,8 +1,9 @@
-// A scripted player: runs the real app with no window, on a clock that moves only when told, and reaches it by
-// pointer and keys. Positions are screen pixels from the top left.
+// A scripted player: runs the real app with no window, on a clock that moves only when told, and reaches it
+// by pointer and keys. Positions are screen pixels from the top left.
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/device.h"
 #include "engine/node.h"
 #include "platform/events.h"
+#include "platform/files.h"
 #include "platform/recording.h"
 
 namespace dozen {
@@ -23,6 +25,7 @@ struct DriverOptions {
   std::uint64_t seed = 1;
   /// The local time at the start, in seconds since 1970: 2026-01-31 09:00.
   double now = 1769850000;
+  bool hasTouchScreen = false;
   /// Plain preferences that are stored before the app starts.
   std::vector<std::pair<std::string, platform::PreferenceValue>> preferences;
 };
@@ -36,8 +39,8 @@ struct SeenObject {
   bool tappable = false;
 };
 
-/// The hub has started once it is constructed. Every input runs at least one frame. What cannot be done throws
-/// `std::runtime_error`.
+/// The hub has started once it is constructed. Every input runs at least one frame. What cannot be done
+/// throws `std::runtime_error`.
 class Driver {
  public:
   static constexpr double kFrameSeconds = 1.0 / 60;
@@ -96,10 +99,14 @@ class Driver {
   void Send(const platform::Event& event);
   void Frame();
   Node& Require(std::string_view path) const;
+  /// Front to back.
+  static std::vector<Node*> FindAll(std::string_view path);
+  static Node* FindTappable(std::string_view path);
 
+  platform::DataFolder data_;
   std::unique_ptr<platform::Display> display_;
   std::unique_ptr<App> app_;
-  std::vector<std::pair<int, Vec2>> fingers_;
+  std::map<int, Vec2> fingers_;  ///< Where each finger was last.
 };
 
 }  // namespace dozen

@@ -15,12 +15,14 @@ void Image::Paint(Painter& painter, const Rect& rect) {
   if (mode == Mode::Sliced) return PaintSliced(painter, rect);
 
   const Vec2 scale = rect.Size() / sprite->size;
-  const Rect area = mode == Mode::Fit ? Rect::Around(rect.Centre(), sprite->size * std::min(scale.x, scale.y)) : rect;
+  const Rect area =
+      mode == Mode::Fit ? Rect::Around(rect.Centre(), sprite->size * std::min(scale.x, scale.y)) : rect;
   if (fillAmount >= 1) return painter.DrawSprite(*sprite, area, color);
   if (fill == Fill::Radial) return PaintRadial(painter, area);
 
   const Rect shown{{0, 0}, fill == Fill::Horizontal ? Vec2{fillAmount, 1} : Vec2{1, fillAmount}};
-  painter.DrawSpritePart(*sprite, area.Size(), CornersOf({area.min, area.At(shown.max)}), CornersOf(shown), color);
+  painter.DrawSpritePart(*sprite, area.Size(), CornersOf({area.min, area.At(shown.max)}), CornersOf(shown),
+                         color);
 }
 
 void Image::PaintSliced(Painter& painter, const Rect& rect) const {
@@ -32,7 +34,8 @@ void Image::PaintSliced(Painter& painter, const Rect& rect) const {
   };
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 3; ++x) {
-      painter.DrawSpritePart(*sprite, sprite->size * borderScale, slice(cuts, x, y), slice(fractions, x, y), color);
+      painter.DrawSpritePart(*sprite, sprite->size * borderScale, slice(cuts, x, y), slice(fractions, x, y),
+                             color);
     }
   }
 }

@@ -17,7 +17,8 @@ class Image : public Graphic {
 
   Sprite sprite;
   Mode mode = Mode::Fit;
-  /// For `Sliced`: the width of the border in the picture's units, and how many node units one of those takes.
+  /// For `Sliced`: the width of the border in the picture's units, and how many node units one of those
+  /// takes.
   float border = 0;
   float borderScale = 1;
   /// How much of the picture shows, from 0 to 1.

@@ -18,7 +18,9 @@ constexpr float kGentleTurn = 0.85f;
 
 Vec2 LeftOf(Vec2 direction) { return {-direction.y, direction.x}; }
 
-std::uint8_t Byte(float channel) { return static_cast<std::uint8_t>(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f); }
+std::uint8_t Byte(float channel) {
+  return static_cast<std::uint8_t>(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f);
+}
 
 }  // namespace
 
@@ -65,12 +67,14 @@ void Painter::RoundedRect(const Rect& rect, float radius, Color top, Color botto
     constexpr int kSolidRadius = 4;
     const Patch& solid = atlas_.OfDisc(kSolidRadius, 0);
     const int first = BeginShape(solid.texture);
-    for (const Vec2 corner : CornersOf(rect)) AddVertex(toPixels * corner, solid.uv.Centre(), corner.y == rect.max.y ? top : bottom);
+    for (const Vec2 corner : CornersOf(rect))
+      AddVertex(toPixels * corner, solid.uv.Centre(), corner.y == rect.max.y ? top : bottom);
     return AddQuad(first, first + 1, first + 2, first + 3);
   }
 
   const int texels = std::min(RasterSize(radius * pixelsPerUnit), kLargestRadius);
-  const int strokeTexels = stroke > 0 ? std::max(static_cast<int>(std::lround(stroke / radius * texels)), 1) : 0;
+  const int strokeTexels =
+      stroke > 0 ? std::max(static_cast<int>(std::lround(stroke / radius * texels)), 1) : 0;
   const Patch& disc = atlas_.OfDisc(texels, strokeTexels);
   const float margin = radius / texels;
   const Vec2 cuts[] = {rect.min - margin, rect.min + radius, rect.max - radius, rect.max + margin};
@@ -103,7 +107,8 @@ void Painter::Polyline(std::span<const Vec2> points, float width, Color color) {
   for (const Vec2 point : points) {
     const Vec2 last = run.back();
     if (glm::distance(point, last) < width / 1000) continue;
-    if (run.size() > 1 && glm::dot(glm::normalize(last - run.end()[-2]), glm::normalize(point - last)) < kGentleTurn) {
+    if (run.size() > 1 &&
+        glm::dot(glm::normalize(last - run.end()[-2]), glm::normalize(point - last)) < kGentleTurn) {
       Stroke(run, radius, disc, color);
       run = {last};
     }
@@ -147,7 +152,8 @@ void Painter::Character(char32_t character, platform::Weight weight, Vec2 pen, f
   const Vec2 snap{0, resizing || toPixels.xAxis.y != 0 ? 0 : std::round(baseline) - baseline};
 
   const int first = BeginShape(glyph.texture);
-  for (const Vec2 corner : CornersOf({{0, 0}, {1, 1}})) AddVertex(toPixels * box.At(corner) + snap, glyph.At(corner), color);
+  for (const Vec2 corner : CornersOf({{0, 0}, {1, 1}}))
+    AddVertex(toPixels * box.At(corner) + snap, glyph.At(corner), color);
   AddQuad(first, first + 1, first + 2, first + 3);
 }
 
@@ -160,7 +166,8 @@ void Painter::DrawSpritePart(const Picture& picture, Vec2 fullSize, const std::a
   if (tint.a <= 0) return;
   const Vec2 zoom = fullSize * toPixels.Scale() / picture.size;
   const float largestZoom = kLargestRaster / std::max(picture.size.x, picture.size.y);
-  const Patch& patch = atlas_.OfPicture(picture, RasterSize(picture.size.x * std::min(std::max(zoom.x, zoom.y), largestZoom)));
+  const Patch& patch =
+      atlas_.OfPicture(picture, RasterSize(picture.size.x * std::min(std::max(zoom.x, zoom.y), largestZoom)));
   if (patch.texture == 0) return;
 
   const int first = BeginShape(patch.texture);

@@ -68,7 +68,8 @@ void Particles::Paint(Painter& painter, const Rect&) {
     const float size = particle.size * Lerp(1.f, emission.endScale, life);
     const float opacity = std::min((1 - life) / kFadeShare, 1.f) * particle.color.a * color.a;
     painter.toPixels = toPixels * Affine::From(particle.position, {1, 1}, particle.angle);
-    painter.DrawSprite(*particle.sprite, Rect::Around({}, particle.sprite->size * (size / particle.sprite->size.x)),
+    painter.DrawSprite(*particle.sprite,
+                       Rect::Around({}, particle.sprite->size * (size / particle.sprite->size.x)),
                        particle.color.WithAlpha(opacity));
   }
 }

@@ -17,9 +17,9 @@ struct Emission {
 
   std::vector<std::string> sprites{"Shapes/sparkle"};
   std::vector<Color> colors{kWhite};
-  int burst = 0;       ///< Sent out as the component starts.
+  int burst = 0;        ///< Sent out as the component starts.
   float perSecond = 0;  ///< Sent out steadily, while `Particles::emitting`.
-  Vec2 area{};         ///< The box around the node in which they appear.
+  Vec2 area{};          ///< The box around the node in which they appear.
   Range seconds{0.5f, 0.9f};
   Range size{20, 40};
   Range speed{200, 500};

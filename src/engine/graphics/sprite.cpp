@@ -45,7 +45,8 @@ Sprite Read(std::string_view path, const std::string& file) {
 Sprite LoadSprite(std::string_view path) {
   if (path.empty()) return nullptr;
   Sprites& sprites = Static<Sprites>();
-  const auto [entry, isNew] = sprites.byResourcePath.try_emplace(Scenes::Active().game + "/" + std::string(path));
+  const auto [entry, isNew] =
+      sprites.byResourcePath.try_emplace(Scenes::Active().game + "/" + std::string(path));
   if (!isNew) return entry->second;
 
   if (const std::optional<std::string> file = Assets::Locate(path, {".svg", ".png"})) {
@@ -60,7 +61,8 @@ Sprite LoadSprite(std::string_view path) {
 
 Sprite MakeSprite(platform::Bitmap bitmap) {
   const Vec2 size(bitmap.width, bitmap.height);
-  return std::make_shared<Picture>(Picture{.id = ++Static<Sprites>().lastId, .size = size, .bitmap = std::move(bitmap)});
+  return std::make_shared<Picture>(
+      Picture{.id = ++Static<Sprites>().lastId, .size = size, .bitmap = std::move(bitmap)});
 }
 
 }  // namespace dozen

@@ -76,7 +76,8 @@ Vec2 Extent(const std::vector<Text::Row>& rows, float lineHeight) {
 }  // namespace
 
 Vec2 Text::PreferredSize() const {
-  return Extent(BreakIntoRows(Decode(text), weight, wraps ? node().Size().x / fontSize : 0), lineHeight) * fontSize;
+  return Extent(BreakIntoRows(Decode(text), weight, wraps ? node().Size().x / fontSize : 0), lineHeight) *
+         fontSize;
 }
 
 void Text::LayOut(Vec2 box) {

@@ -15,12 +15,14 @@ constexpr int kLargestPacked = kPageSide / 2;
 constexpr int kShelfStep = 8;
 constexpr std::int64_t kTexelBudget = std::int64_t{4} * kPageSide * kPageSide;
 
-/// Repeats the outermost pixels once more all round, so that filtering never reaches a neighbour in the atlas.
+/// Repeats the outermost pixels once more all round, so that filtering never reaches a neighbour in the
+/// atlas.
 Bitmap WithGutter(const Bitmap& bitmap) {
   Bitmap padded{bitmap.width + 2, bitmap.height + 2, {}};
   padded.pixels.reserve(static_cast<std::size_t>(padded.width) * padded.height);
   for (int y = -1; y <= bitmap.height; ++y) {
-    const auto row = bitmap.pixels.begin() + std::ptrdiff_t{std::clamp(y, 0, bitmap.height - 1)} * bitmap.width;
+    const auto row =
+        bitmap.pixels.begin() + std::ptrdiff_t{std::clamp(y, 0, bitmap.height - 1)} * bitmap.width;
     padded.pixels.push_back(row[0]);
     padded.pixels.insert(padded.pixels.end(), row, row + bitmap.width);
     padded.pixels.push_back(row[bitmap.width - 1]);
@@ -47,13 +49,15 @@ Bitmap DrawDisc(int radius, int stroke) {
 
 template <class Make>
 const Patch& Atlas::Remember(Kind kind, std::uint64_t what, std::uint64_t size, const Make& make) {
-  const auto [entry, isNew] = patches_.try_emplace(static_cast<std::uint64_t>(kind) << 60 | size << 32 | what);
+  const auto [entry, isNew] =
+      patches_.try_emplace(static_cast<std::uint64_t>(kind) << 60 | size << 32 | what);
   if (isNew) entry->second = make();
   return entry->second;
 }
 
 const Patch& Atlas::OfPicture(const Picture& picture, int width) {
-  if (picture.svg.empty()) return Remember(Kind::Picture, picture.id, 0, [&] { return Store(picture.bitmap); });
+  if (picture.svg.empty())
+    return Remember(Kind::Picture, picture.id, 0, [&] { return Store(picture.bitmap); });
   return Remember(Kind::Picture, picture.id, width, [&] {
     const int height = static_cast<int>(std::ceil(width * picture.size.y / picture.size.x));
     const std::optional<Bitmap> raster = platform::RasteriseSvg(picture.svg, {width, height});

@@ -14,8 +14,8 @@ namespace dozen {
 /// One raster's place in a texture. `texture` is 0 when there is nothing to draw.
 struct Patch {
   platform::TextureId texture = 0;
-  Rect uv;       ///< `min` is the raster's top left corner.
-  Vec2 size{};   ///< In pixels.
+  Rect uv;        ///< `min` is the raster's top left corner.
+  Vec2 size{};    ///< In pixels.
   Vec2 offset{};  ///< For a glyph: from the pen to its top left corner, y up.
 
   /// The texture coordinates at fractions of the raster, from its lower left corner.

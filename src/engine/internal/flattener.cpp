@@ -15,7 +15,8 @@ std::vector<PlacedNode> Flattener::Flatten(Purpose purpose) {
   const PlacedNode world{.toScreen = Camera::WorldToScreenMap(), .clip = {{0, 0}, Screen::Size()}};
   std::vector<PlacedNode> all;
   for (Node* root : RootNodes()) Walk(*root, world, purpose, all);
-  if (!std::ranges::is_sorted(all, {}, &PlacedNode::order)) std::ranges::stable_sort(all, {}, &PlacedNode::order);
+  if (!std::ranges::is_sorted(all, {}, &PlacedNode::order))
+    std::ranges::stable_sort(all, {}, &PlacedNode::order);
   return all;
 }
 

@@ -62,7 +62,8 @@ void Renderer::Paint(platform::DrawList& frame, platform::PixelSize size, bool l
     if (scale.x <= 0 || scale.y <= 0) continue;
     const Rect bounds = placed.toScreen.Bounds(placed.rect);
     const bool inView = bounds.Grown(1).Overlaps(placed.clip);
-    const bool nearView = placed.clip == screen || bounds.Grown(kOverhang * screen.max.x).Overlaps(placed.clip);
+    const bool nearView =
+        placed.clip == screen || bounds.Grown(kOverhang * screen.max.x).Overlaps(placed.clip);
     if (!nearView) continue;
 
     painter.clip = ToPixelRect(screenToPixels.Bounds(placed.clip));

@@ -39,7 +39,9 @@ void Button::OnDisable() {
   ShowFeedback();
 }
 
-void Button::ShowFeedback() { node().SetFeedback(Lerp(1.f, pressedScale, dip_), interactable_ ? 1 : disabledAlpha); }
+void Button::ShowFeedback() {
+  node().SetFeedback(Lerp(1.f, pressedScale, dip_), interactable_ ? 1 : disabledAlpha);
+}
 
 void Toggle::SetOn(bool on) {
   on_ = on;

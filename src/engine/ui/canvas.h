@@ -7,8 +7,8 @@
 
 namespace dozen {
 
-/// Its node covers the screen, whatever its parent is, so canvases of different units can nest. The node's own
-/// position and scale apply on top, about the screen's centre.
+/// Its node covers the screen, whatever its parent is, so canvases of different units can nest. The node's
+/// own position and scale apply on top, about the screen's centre.
 class Canvas : public Component {
  public:
   explicit Canvas(Vec2 referenceSize, std::optional<float> match = {})

@@ -16,7 +16,8 @@ Vec2 GridLayout::CellCentre(int index) const {
 void GridLayout::Arrange(Node& parent) const {
   int count = 0;
   for (Node* child : parent.Children()) {
-    if (child->IsActiveSelf() && !child->IsDestroyed()) child->AnchorAt(Anchor::kTopLeft, CellCentre(count++)).SetSize(cell);
+    if (child->IsActiveSelf() && !child->IsDestroyed())
+      child->AnchorAt(Anchor::kTopLeft, CellCentre(count++)).SetSize(cell);
   }
   parent.SetSize(SizeFor(count));
 }

@@ -64,7 +64,8 @@ void ScrollView::OnBeginDrag(const PointerEvent& event) {
 
 void ScrollView::OnDrag(const PointerEvent& event) {
   if (!IsDragging()) return;
-  const float pulled = offsetAtPress_ + Along(node().FromScreen(event.position) - node().FromScreen(event.pressPosition));
+  const float pulled =
+      offsetAtPress_ + Along(node().FromScreen(event.position) - node().FromScreen(event.pressPosition));
   SetOffset(Lerp(std::clamp(pulled, 0.f, Range()), pulled, kOverPull));
 }
 

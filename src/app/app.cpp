@@ -1,0 +1,35 @@
+#include "app/app.h"
+
+#include "app/asset_folders.h"
+#include "app/scene_list.h"
+#include "engine/clock.h"
+#include "engine/scenes.h"
+
+namespace dozen {
+
+App::App(platform::Settings settings, const Surroundings& surroundings, std::uint64_t seed)
+    : settings_(std::move(settings)),
+      fonts_(platform::OpenSystemFonts()),
+      prefs_(settings_.dataDir),
+      encryptedPrefs_(prefs_, settings_.dataDir),
+      engine_({.settings = settings_,
+               .display = surroundings.display,
+               .fonts = *fonts_,
+               .audio = surroundings.audio,
+               .system = surroundings.system,
+               .host = surroundings.host,
+               .social = surroundings.social,
+               .share = surroundings.share,
+               .notifications = surroundings.notifications,
+               .http = http_,
+               .data = surroundings.data,
+               .prefs = prefs_,
+               .encryptedPrefs = encryptedPrefs_,
+               .assetRoots = AssetFolders(),
+               .hasTouchScreen = surroundings.hasTouchScreen}) {
+  Random::Seed(seed);
+  RegisterScenes();
+  Scenes::Load("Home");
+}
+
+}  // namespace dozen

@@ -1,0 +1,84 @@
+#include "app/desktop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <random>
+
+#include "app/app.h"
+#include "app/desktop_host.h"
+#include "app/sheet.h"
+#include "engine/assets.h"
+#include "platform/audio.h"
+#include "platform/files.h"
+#include "platform/notifications.h"
+#include "platform/share.h"
+#include "platform/social.h"
+#include "platform/window.h"
+
+namespace dozen {
+namespace {
+
+/// After a hitch the game goes on from where it was rather than jumping ahead.
+constexpr double kLongestStep = 0.1;
+/// A screen that has been still this long is looked at less often, until there is input.
+constexpr double kStillAfter = 1;
+constexpr double kStillFrameSeconds = 0.05;
+constexpr double kPausedFrameSeconds = 1;
+
+double Now() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void SetIcon(platform::Window& window) {
+  const std::optional<std::string> file = Assets::Locate("Pictures/app_icon", {".svg"});
+  const std::optional<std::string> svg = file ? platform::ReadFile(*file) : std::nullopt;
+  if (const auto icon = svg ? platform::RasteriseSvg(*svg, {128, 128}) : std::nullopt) window.SetIcon(*icon);
+}
+
+void RunFrames(Engine& engine, platform::Window& window) {
+  double frameStart = Now();
+  double lastActivity = frameStart;
+  while (!engine.WantsToQuit()) {
+    const double previousStart = std::exchange(frameStart, Now());
+    engine.Step(std::min(frameStart - previousStart, kLongestStep));
+    if (engine.IsPaused()) {
+      Device::Current().notifications.Poll();
+      Device::Current().http.Poll();
+    } else if (engine.Draw()) {
+      lastActivity = frameStart;
+    }
+
+    const auto timeLeft = [&] {
+      const bool still = frameStart - lastActivity > kStillAfter && !Device::Current().http.Busy();
+      const double resting = engine.IsPaused() ? kPausedFrameSeconds : kStillFrameSeconds;
+      return frameStart + (still ? resting : 1.0 / engine.TargetFrameRate()) - Now();
+    };
+    do {
+      for (const platform::Event& event : window.WaitForEvents(std::max(timeLeft(), 0.0))) {
+        engine.Handle(event);
+        lastActivity = frameStart;
+      }
+    } while (timeLeft() > 0.001 && !engine.WantsToQuit());
+  }
+}
+
+}  // namespace
+
+void RunOnDesktop(const platform::Settings& settings) {
+  platform::DataFolder data(settings.dataDir);
+  const auto window = platform::OpenWindow("Dozen", settings.screen);
+  const auto audio = platform::OpenAudioOutput();
+  const auto system = platform::MakeDesktopSystem();
+  const auto social = platform::MakeDesktopSocial(settings.language, ShowNotice);
+  const auto share = platform::MakeDesktopShareChooser(*system, settings.language, ShowNotice);
+  const auto notifications = platform::MakeDesktopNotifications(data, *system, ShowNotice);
+  DesktopHost host;
+
+  App app(settings,
+          {data, *window, *audio, *system, host, *social, *share, *notifications, window->HasTouchScreen()},
+          std::random_device()());
+  SetIcon(*window);
+  RunFrames(app.engine(), *window);
+}
+
+}  // namespace dozen
