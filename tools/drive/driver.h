@@ -12,6 +12,7 @@
 
 #include "engine/device.h"
 #include "engine/node.h"
+#include "platform/display.h"
 #include "platform/events.h"
 #include "platform/files.h"
 #include "platform/recording.h"
