@@ -7,8 +7,8 @@
 
 namespace dozen::kit::GTil {
 
-/// Fetches the JSON text at `path` on the server and keeps its known values as preferences. With no server
+/// Fetches the JSON text at `path` on `server` and keeps its known values as preferences. With no server
 /// set, nothing is sent. Failures are ignored.
-Routine PushInfo(std::string path);
+Routine PushInfo(std::string server, std::string path);
 
 }  // namespace dozen::kit::GTil

@@ -60,8 +60,8 @@ struct HolderOptions {
   /// Without it there is no fader and no job worker, and the music ends with each scene.
   bool exists = true;
   bool hasFader = true;
-  /// A path on the analytics server, such as "/games/flumex_analytic.txt", to fetch as the fader starts.
-  std::string analyticsFile;
+  /// A server from the settings, and a path on it to fetch as the fader starts.
+  std::string analyticsServer, analyticsFile;
   /// Whether the job worker adds each `CurrencyController` credit to the leaderboard score.
   bool scoresCredits = true;
   bool resetsPreviousScene = false;

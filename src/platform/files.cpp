@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sodium.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -58,6 +59,13 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, FileAc
   }
   SyncToDisk(folder);
   return true;
+}
+
+std::string DigestName(std::string_view text) {
+  unsigned char digest[crypto_hash_sha256_BYTES];
+  crypto_hash_sha256(digest, reinterpret_cast<const unsigned char*>(text.data()), text.size());
+  char hex[2 * sizeof digest + 1];
+  return sodium_bin2hex(hex, sizeof hex, digest, sizeof digest);
 }
 
 void MoveAside(const std::string& path) {

@@ -17,6 +17,9 @@ enum class FileAccess { Usual, OwnerOnly };
 bool WriteFileAtomically(const std::string& path, std::string_view bytes,
                          FileAccess access = FileAccess::Usual);
 
+/// A file name that stands for `text` alone, whatever that holds: its digest in hexadecimal.
+std::string DigestName(std::string_view text);
+
 /// Renames a damaged file to an unused name beside it, and logs that. Does nothing when there is no such
 /// file.
 void MoveAside(const std::string& path);

@@ -1,7 +1,6 @@
 // Background music, behind the app's music switch.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +49,7 @@ class Music : public Component, public Singleton<Music> {
   Routine SwitchTo(AnyEnum type);
 
   RunningRoutine switching_;
+  AnyEnum nextType_;
 };
 
 /// Adds "MusicController" as a root of the scene, or under `parent`: a persistent one keeps the music going.

@@ -45,8 +45,6 @@ class Sound : public Component, public Singleton<Sound> {
   void OnCreate() override;
 
  private:
-  void PlayOn(AudioSource& source, AnyEnum type, float volume) const;
-
   long long lastClickFrame_ = -1;
 };
 

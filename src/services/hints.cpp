@@ -1,0 +1,38 @@
+#include "services/hints.h"
+
+#include "engine/device.h"
+#include "services/ads.h"
+#include "services/config.h"
+#include "style/basics.h"
+
+namespace dozen {
+
+int Hints::Count() { return Prefs().GetInt(kKey); }
+void Hints::SetCount(int count) { Prefs().SetInt(kKey, count); }
+void Hints::Add(int amount) { SetCount(SaturatingAdd(Count(), amount)); }
+
+HintPayment PayForHint(const std::function<bool()>& giveHint) {
+  Config& config = Config::SharedConfig();
+  const bool isFree = Hints::Count() > 0;
+  if (!isFree && config.MyCoin() < Hints::kPrice) {
+    ShowCoinShortageTip();
+    return HintPayment::TooFewCoins;
+  }
+  if (!giveHint()) return HintPayment::NothingToShow;
+  if (isFree) {
+    Hints::Add(-1);
+    return HintPayment::FreeHint;
+  }
+  config.AddCoins(-Hints::kPrice);
+  return HintPayment::Coins;
+}
+
+void ShowCoinShortageTip() {
+  if (Config::SharedConfig().IsSupportIAP()) return;
+  AdsManager::ShowTips(Tr("金币不足", "Not available now."),
+                       Tr("您可以通过签到、游戏通关来获取金币。",
+                          "You can get gold coins through check-in and game clearance."),
+                       Tr("知道了", "OK"));
+}
+
+}  // namespace dozen

@@ -1,0 +1,70 @@
+#include "services/level_controller.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/device.h"
+#include "services/config.h"
+
+namespace dozen::LevelController {
+namespace {
+
+const std::string kLargestGridKey = "ten_ten_level";
+constexpr int kLowestOldKey = 2, kHighestOldKey = 51;
+
+std::string UnlockKey(int world) { return "unlocked_level_world_" + std::to_string(world); }
+
+std::string GridKey(int mode) {
+  switch (mode) {
+    case 5: return "five_five_level";
+    case 6: return "six_six_level";
+    case 7: return "seven_seven_level";
+    case 8: return "eight_eight_level";
+    case 9: return "nine_nine_level";
+    default: return kLargestGridKey;
+  }
+}
+
+bool IsEncrypted(int mode) {
+  const std::string& channel = Config::SharedConfig().ChannelString;
+  return mode == 9 && channel != "lenovo" && channel != "wifi";
+}
+
+int ReadBest(int mode, int fallback) {
+  const std::string key = GridKey(mode);
+  return IsEncrypted(mode) ? EncryptedPrefs().GetInt(key, fallback) : Prefs().GetInt(key, fallback);
+}
+
+/// The largest grid once had a key for each level reached.
+void MigrateOldKeys() {
+  if (Prefs().HasKey("isRepair")) return;
+  Prefs().SetInt("isRepair", 1);
+  const auto oldKey = [](int level) { return kLargestGridKey + std::to_string(level); };
+  int best = kHighestOldKey;
+  while (best >= kLowestOldKey && !Prefs().HasKey(oldKey(best))) --best;
+  if (best < kLowestOldKey) return;
+  Prefs().SetInt(kLargestGridKey, best);
+  for (int level = kLowestOldKey; level < best; ++level) Prefs().DeleteKey(oldKey(level));
+}
+
+}  // namespace
+
+int GetCurrentLevel() { return EncryptedPrefs().GetInt("current_level", 1); }
+int GetUnlockLevel(int world) { return EncryptedPrefs().GetInt(UnlockKey(world), 1); }
+void SetUnlockLevel(int world, int level) { EncryptedPrefs().SetInt(UnlockKey(world), level); }
+
+int GetMaxLevel(int mode) {
+  if (GridKey(mode) == kLargestGridKey) MigrateOldKeys();
+  return ReadBest(mode, 1);
+}
+
+void SetMaxLevel(int mode, int level) {
+  const int best = std::max(ReadBest(mode, 0), level);
+  if (IsEncrypted(mode)) {
+    EncryptedPrefs().SetInt(GridKey(mode), best);
+  } else {
+    Prefs().SetInt(GridKey(mode), best);
+  }
+}
+
+}  // namespace dozen::LevelController

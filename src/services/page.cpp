@@ -1,0 +1,44 @@
+#include "services/page.h"
+
+#include "engine/input.h"
+#include "style/effects.h"
+#include "style/screens.h"
+
+namespace dozen {
+
+bool Page::AnyOpen() { return FindComponent<Page>() != nullptr; }
+
+void Page::OnStart() { style::EaseIn(node()); }
+
+void Page::OnUpdate() {
+  if (Input::TakeKey(Key::Back) && !closing_) OnBackKey();
+}
+
+void Page::CloseAfter(float seconds) {
+  if (closing_) return;
+  closing_ = true;
+  // The shade stays in the pointer's way until the page has gone.
+  for (Node* child : node().Children()) child->SetInteractable(child->Name() == "Shade");
+  tween::FinishAll(node());
+  style::EaseOut(node(), seconds);
+  StartRoutine(Leave(seconds));
+}
+
+Routine Page::Leave(float seconds) {
+  co_await RealSeconds(seconds);
+  node().Destroy();
+}
+
+void AddPageShade(Node& root) {
+  constexpr float kOverhang = -4000;
+  Node& shade = root.AddChild("Shade").Stretch({kOverhang, kOverhang, kOverhang, kOverhang});
+  shade.SetBlocksInput().Add<Panel>(style::kShade);
+}
+
+Node& DressPage(Node& root, std::string cardName, Vec2 size, std::string title) {
+  style::DesignCanvas(root).SetOrder(Order::kPage);
+  AddPageShade(root);
+  return style::DialogCard(root.AddChild(std::move(cardName)), size, std::move(title));
+}
+
+}  // namespace dozen
