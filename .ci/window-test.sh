@@ -2,9 +2,9 @@
 # Starts the real game on a virtual display, clicks in it, and checks that it answers and quits cleanly.
 set -euo pipefail
 
-# A point of the 540x960 hub where a click changes the picture for good.
+# The privacy notice's accept button, on the 540x960 hub.
 click_x=270
-click_y=480
+click_y=725
 
 patience_seconds=30
 program=${1:-$(dirname "$0")/../build/release/dozen}
