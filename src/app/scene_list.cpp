@@ -1,13 +1,15 @@
 #include "app/scene_list.h"
 
-#include "engine/scenes.h"
-#include "style/screens.h"
+#include "hub/hub.h"
+#include "kit/builders.h"
+#include "services/templates.h"
 
 namespace dozen {
 
 void RegisterScenes() {
-  Catalog("hub").AddScene(
-      "Brisolt/_Scenes/Home", [] { style::Label(style::NewScreen().AddChild("Title"), "Dozen", 140); }, 0);
+  RegisterCommonTemplates();
+  kit::RegisterKitTemplates();
+  RegisterHub();
 }
 
 }  // namespace dozen

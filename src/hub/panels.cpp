@@ -40,7 +40,7 @@ Signal<>& AddQuickGame(Node& page, std::string name, Vec2 cell, std::string pict
 void BuildEliminatePage(Node& root) {
   root.SetOrder(Order::kPage).Add<Page>();
   auto& launcher = root.Add<ButtonEliminate>();
-  AddPageShade(root);
+  style::Shade(root.AddChild("Shade"));
   Node& card = style::DialogCard(root.AddChild("Card"), {960, 1160}, Tr("消除游戏", "Eliminates"));
   style::CloseButton(card).onClick.Connect(launcher, &ButtonEliminate::closeEliminate);
 

@@ -19,7 +19,6 @@ void Page::CloseAfter(float seconds) {
   closing_ = true;
   // The shade stays in the pointer's way until the page has gone.
   for (Node* child : node().Children()) child->SetInteractable(child->Name() == "Shade");
-  tween::FinishAll(node());
   style::EaseOut(node(), seconds);
   StartRoutine(Leave(seconds));
 }
@@ -29,15 +28,9 @@ Routine Page::Leave(float seconds) {
   node().Destroy();
 }
 
-void AddPageShade(Node& root) {
-  constexpr float kOverhang = -4000;
-  Node& shade = root.AddChild("Shade").Stretch({kOverhang, kOverhang, kOverhang, kOverhang});
-  shade.SetBlocksInput().Add<Panel>(style::kShade);
-}
-
 Node& DressPage(Node& root, std::string cardName, Vec2 size, std::string title) {
   style::DesignCanvas(root).SetOrder(Order::kPage);
-  AddPageShade(root);
+  style::Shade(root.AddChild("Shade"));
   return style::DialogCard(root.AddChild(std::move(cardName)), size, std::move(title));
 }
 

@@ -30,9 +30,6 @@ class Page : public Component {
   bool closing_ = false;
 };
 
-/// The child "Shade", which covers the screen however small `root` is scaled.
-void AddPageShade(Node& root);
-
 /// Makes `root` a design canvas in front of the screen, with a shade and a card named `cardName`, which it
 /// returns.
 Node& DressPage(Node& root, std::string cardName, Vec2 size, std::string title);
