@@ -45,12 +45,12 @@ struct Layout {
         Screen::Size() / Canvas(style::kDesignSize, FirstSceneController::CanvasMatch()).ScaleFactor();
     const float spare = std::max(canvas.y - style::kDesignSize.y, 0.f);
     width = std::min(canvas.x - 2 * style::kMargin, kWidest);
-    card = {(width - kGap * (kColumns - 1)) / kColumns, 342 + std::min(spare * 0.1f, 36.f)};
+    card = {(width - kGap * (kColumns - 1)) / kColumns, 338 + std::min(spare * 0.1f, 36.f)};
     wideHeight = 240 + std::min(spare * 0.06f, 24.f);
     const float cardsHeight = wideHeight + kRows * (card.y + kGap);
     const float around = canvas.y - cardsHeight;
-    cardsTop = -around * 0.77f;
-    titleY = (cardsTop - 150) / 2 + 20;
+    cardsTop = -around * 0.78f;
+    titleY = (cardsTop - 150) / 2 + 34;
     linksY = (canvas.y + cardsTop - cardsHeight) / 2;
   }
 
@@ -113,7 +113,7 @@ void AddGames(Node& buttons, ButtonEliminate& launcher, const Layout& layout) {
   style::CardButton(wide).onClick.Connect(launcher, &ButtonEliminate::GoEliminate);
   wide.AddChild("Picture")
       .SetPosition({-0.26f * layout.width, 4})
-      .SetSize({400, 200})
+      .SetSize({372, 186})
       .Add<Image>("Games/eliminates");
   const float wordsX = 0.21f * layout.width;
   style::Label(wide.AddChild("Text").SetPosition({wordsX, 32}), Tr("消除游戏", "Eliminates"), 60);

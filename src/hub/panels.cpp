@@ -58,9 +58,9 @@ void BuildEliminatePage(Node& root) {
 void BuildPrivacyPanel(Node& root) {
   auto& privacy = root.Add<Privacy>();
   Node& card = DressPage(root, "Card", {920, 1240}, Tr("隐私说明", "Your privacy"));
-  card.AddChild("Picture").SetY(320).SetSize(260).Add<Image>("Pictures/shield");
+  card.AddChild("Picture").SetY(295).SetSize(260).Add<Image>("Pictures/shield");
   style::Paragraph(card.AddChild("Message").SetY(-40).SetSize({780, 400}),
-                   Tr("游戏进度、金币和设置只保存在这台设备上。\n\n除非在设置文件中填写了网络地址，Dozen "
+                   Tr("游戏进度、金币和设置\n只保存在这台设备上。\n\n除非在设置文件中填写了网络地址，Dozen "
                       "不会发送任何数据。",
                       "Your progress, coins and settings are stored on this device.\n\n"
                       "Dozen sends nothing unless a web address is set in its settings file."));

@@ -42,11 +42,12 @@ bool RegisterPage::HasGiftWaiting() {
 void RegisterPage::OnStart() {
   Page::OnStart();
   const int today = Calendar::Today();
+  const int first = StoredDay(kFirstDateKey);
   const int last = StoredDay(kLastDateKey);
   Log::Info("Sign-in: today {}, last {}", Calendar::FormatDay(today), Calendar::FormatDay(last));
   if (today > last) {
     Config::SharedConfig().SetIsRegister(0);
-    if ((today - StoredDay(kFirstDateKey)) % kDays == 0) Prefs().SetInt(kNextDayKey, 1);
+    if ((today - first) % kDays == 0) Prefs().SetInt(kNextDayKey, 1);
     Prefs().SetString(kLastDateKey, Calendar::FormatDay(today));
   }
   ShowDays();
