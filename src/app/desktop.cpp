@@ -35,10 +35,12 @@ void SetIcon(platform::Window& window) {
   if (const auto icon = svg ? platform::RasteriseSvg(*svg, {128, 128}) : std::nullopt) window.SetIcon(*icon);
 }
 
-void RunFrames(Engine& engine, platform::Window& window) {
+}  // namespace
+
+void RunFrames(Engine& engine, platform::Window& window, const std::function<bool()>& shouldStop) {
   double frameStart = Now();
   double lastActivity = frameStart;
-  while (!engine.WantsToQuit()) {
+  while (!engine.WantsToQuit() && !(shouldStop && shouldStop())) {
     const double previousStart = std::exchange(frameStart, Now());
     engine.Step(std::min(frameStart - previousStart, kLongestStep));
     if (engine.IsPaused()) {
@@ -61,8 +63,6 @@ void RunFrames(Engine& engine, platform::Window& window) {
     } while (timeLeft() > 0.001 && !engine.WantsToQuit());
   }
 }
-
-}  // namespace
 
 void RunOnDesktop(const platform::Settings& settings) {
   platform::DataFolder data(settings.dataDir);

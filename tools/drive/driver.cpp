@@ -65,10 +65,14 @@ bool TakesInput(const Node& node) {
 }  // namespace
 
 Driver::Driver(const DriverOptions& options)
-    : data_(options.settings.dataDir), display_(platform::MakeOffscreenDisplay(options.settings.screen)) {
+    : data_(options.settings.dataDir),
+      display_(platform::MakeOffscreenDisplay(options.settings.screen)),
+      runFrame_(options.runFrame) {
   system.localSeconds = options.now;
+  platform::Display& display = options.display ? *options.display : *display_;
+  platform::AudioOutput& output = options.audio ? *options.audio : audio;
   const App::Surroundings surroundings{
-      data_, *display_, audio, system, host, social, share, notifications, options.hasTouchScreen};
+      data_, display, output, system, host, social, share, notifications, options.hasTouchScreen};
   app_ = std::make_unique<App>(options.settings, surroundings, options.seed);
   for (const auto& [key, value] : options.preferences) {
     if (const int* number = std::get_if<int>(&value)) Prefs().SetInt(key, *number);
@@ -83,6 +87,7 @@ Driver::~Driver() = default;
 void Driver::Frame() {
   if (HasQuit()) return;
   system.localSeconds += kFrameSeconds;
+  if (runFrame_) return runFrame_(app_->engine());
   app_->engine().Step(kFrameSeconds);
 }
 

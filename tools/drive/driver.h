@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,6 +21,7 @@
 namespace dozen {
 
 class App;
+class Engine;
 
 struct DriverOptions {
   platform::Settings settings;
@@ -29,6 +31,12 @@ struct DriverOptions {
   bool hasTouchScreen = false;
   /// Plain preferences that are stored before the app starts.
   std::vector<std::pair<std::string, platform::PreferenceValue>> preferences;
+
+  /// Real devices in place of the stand-ins. They must outlive the driver.
+  platform::Display* display = nullptr;
+  platform::AudioOutput* audio = nullptr;
+  /// Runs each frame in place of a plain `Engine::Step`.
+  std::function<void(Engine&)> runFrame;
 };
 
 /// A visible node as the player sees it.
@@ -106,6 +114,7 @@ class Driver {
 
   platform::DataFolder data_;
   std::unique_ptr<platform::Display> display_;
+  std::function<void(Engine&)> runFrame_;
   std::unique_ptr<App> app_;
   std::map<int, Vec2> fingers_;  ///< Where each finger was last.
 };
