@@ -28,7 +28,11 @@ constexpr double kStillSeconds = 2;
 constexpr int kRoundTrips = 200;
 /// Caches fill during these, and during two visits to every scene at least.
 constexpr int kWarmUpTrips = 10;
+/// The graphics driver's buffers become resident bit by bit over its first frames, whatever those show.
+constexpr int kWarmUpDrawings = 300;
 constexpr int kTripFramesPerDrawing = 30;
+
+void RequireDrawing(Engine& engine) { engine.Handle(platform::Event(platform::AppSignal::Exposed)); }
 
 double SecondsToFirstFrame(const std::vector<std::string>& command) {
   const double start = WallSeconds();
@@ -103,7 +107,7 @@ Round PlayRound(Rig& rig, const Scene& scene, int firstFrame) {
   rig.window.Rewind(rig.TapeFile());
   rig.runFrame = [&](Engine& engine) {
     // Skipping a frame that has not changed would be no fair race.
-    engine.Handle(platform::Event(platform::AppSignal::Exposed));
+    RequireDrawing(engine);
     const double start = CpuSeconds();
     const double updateStart = ThreadCpuSeconds();
     engine.Step(Driver::kFrameSeconds);
@@ -196,6 +200,10 @@ std::vector<Figure> MeasureRoundTrips(const std::vector<Scene>& scenes) {
     if (++frame % kTripFramesPerDrawing == 0) engine.Draw();
   };
   rig.player->Wait(kSettleSeconds);
+  for (int i = 0; i < kWarmUpDrawings; ++i) {
+    RequireDrawing(Engine::Current());
+    rig.player->Paint();
+  }
 
   std::vector<double> megabytes;
   const int lap = static_cast<int>(scenes.size());

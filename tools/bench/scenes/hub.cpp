@@ -6,10 +6,16 @@ namespace {
 const Registration kHome({
     .name = "hub/home",
     .reach = [](Driver&) {},
-    .keepBusy =
-        [](Driver& player, int frame) {
-          DragToAndFro(player, frame, {540, 1500}, {540, 900});
-        },
+});
+
+const Registration kEliminates({
+    .name = "hub/eliminates",
+    .reach = [](Driver& player) { TapThrough(player, {"BtnEliminate"}); },
+});
+
+const Registration kSignIn({
+    .name = "hub/sign-in",
+    .reach = [](Driver& player) { TapThrough(player, {"BtnRegister"}); },
 });
 
 }  // namespace
