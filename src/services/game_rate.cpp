@@ -59,7 +59,7 @@ void BuildRatePrompt(Node& root) {
   const std::string reward = std::to_string(GameRate::kReward);
   style::Paragraph(
       card.AddChild("Message").SetY(-120).SetSize({720, 150}),
-      Tr("给我们评个分，即可获得" + reward + "金币！", "Rate Dozen and get " + reward + " coins!"));
+      Tr("给我们评个分，\n即可获得" + reward + "金币！", "Rate Dozen and get " + reward + " coins!"));
   AddAnswer(prompt, card.AddChild("No").AnchorAt(Anchor::kBottom, {-195, 130}), Tr("下次再说", "No"),
             style::kRaised, &GameRate::CancleRate);
   AddAnswer(prompt, card.AddChild("Yes").AnchorAt(Anchor::kBottom, {195, 130}), Tr("去评分", "Ok"),
