@@ -1,5 +1,6 @@
 #include "app/sheet.h"
 
+#include <algorithm>
 #include <deque>
 
 #include "engine/statics.h"
@@ -15,6 +16,8 @@ constexpr float kPadding = 64;
 constexpr float kTitleRoom = 196;
 constexpr float kButtonRoom = 260;
 constexpr float kButtonsY = 130;
+/// A longer message shrinks, so that the buttons stay on the screen.
+constexpr float kTallestMessage = 1280;
 
 /// The sheet that is showing, and those that wait for it.
 struct Sheets {
@@ -48,8 +51,9 @@ void ShowFirst() {
 
   Node& card = root.AddChild("Content");
   Node& message = card.AddChild("Message").SetPivot(Anchor::kTop).AnchorAt(Anchor::kTop, {0, -kTitleRoom});
-  const float height =
-      style::Paragraph(message.SetSize({kWidth - 2 * kPadding, 0}), sheet.text).PreferredSize().y;
+  const Text& text = style::Paragraph(message.SetSize({kWidth - 2 * kPadding, 0}), sheet.text);
+  const float height = std::min(text.PreferredSize().y, kTallestMessage);
+  message.SetSize({message.Size().x, height});
   style::DialogCard(card, {kWidth, kTitleRoom + height + kButtonRoom}, sheet.title);
 
   constexpr float kSideBySide = 196;

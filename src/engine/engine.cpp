@@ -83,8 +83,8 @@ void Engine::Handle(AppSignal signal) {
 void Engine::Step(double seconds) {
   if (paused_) return;
   detail::AdvanceTime(seconds);
-  device_.http.Poll();
-  device_.notifications.Poll();
+  detail::Guarded([&] { device_.http.Poll(); });
+  detail::Guarded([&] { device_.notifications.Poll(); });
   detail::DispatchInput();
 
   for (fixedTimeOwed_ += Time::Delta(); fixedTimeOwed_ >= Time::kFixedStep;

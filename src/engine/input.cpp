@@ -59,6 +59,11 @@ bool Handles(const Node& node) {
   return !HandlersOf<Handler>(&node).empty();
 }
 
+bool IsTarget(const Node& node) {
+  return Flattener::BlocksInput(node) || Handles<PressHandler>(node) || Handles<DragHandler>(node) ||
+         Handles<WheelHandler>(node);
+}
+
 template <class Handler>
 Node* NearestHandling(Node* node) {
   for (; node && !Handles<Handler>(*node); node = node->Parent()) {
@@ -115,9 +120,7 @@ void MoveFinger(int finger, Vec2 position) {
   Send(gesture->drags, &DragHandler::OnDrag, event);
 }
 
-void LiftFinger(int finger, bool mayClick) {
-  if (Touch* touch = LiveTouch(finger)) touch->ended = true;
-
+void EndGesture(int finger, bool mayClick) {
   const Gesture* found = GestureOf(finger);
   if (!found) return;
   const Gesture gesture = *found;
@@ -128,6 +131,23 @@ void LiftFinger(int finger, bool mayClick) {
   Send(gesture.presses, &PressHandler::OnPointerUp, gesture.event);
   if (clicks) Send(gesture.presses, &PressHandler::OnPointerClick, gesture.event);
   if (gesture.dragging) Send(gesture.drags, &DragHandler::OnEndDrag, gesture.event);
+}
+
+void LiftFinger(int finger, bool mayClick) {
+  if (Touch* touch = LiveTouch(finger)) touch->ended = true;
+  EndGesture(finger, mayClick);
+}
+
+/// Lets go of whatever was being held when a modal sheet came up.
+void YieldToModal() {
+  InputState& state = State();
+  if (!state.modal) return;
+  for (Touch& touch : state.touches) touch.ended = true;
+  state.up |= std::exchange(state.held, {});
+  for (const Gesture& gesture : std::vector(state.gestures)) {
+    const Node* held = gesture.presses ? gesture.presses.Get() : gesture.drags.Get();
+    if (held && !held->IsWithin(*state.modal)) EndGesture(gesture.event.finger, false);
+  }
 }
 
 void PutFingerDown(int finger, Vec2 position) {
@@ -184,24 +204,22 @@ void detail::DispatchInput() {
     touch.began = false;
     touch.delta = {};
   }
+  YieldToModal();
   for (const platform::Event& event : std::exchange(state.queue, {})) {
     std::visit([](const auto& input) { Dispatch(input); }, event);
+    YieldToModal();
   }
 }
 
 void detail::CancelInput() {
   InputState& state = State();
   state.queue.clear();
-  while (!state.gestures.empty()) {
-    const PointerEvent last = state.gestures.back().event;
-    LiftFinger(last.finger, false);
-    // Those who poll see the finger lift in the next frame.
-    for (Touch& touch : state.touches) {
-      if (touch.finger != last.finger) continue;
-      touch.ended = false;
-      state.queue.emplace_back(PointerInput{PointerInput::Phase::Up, last.finger, last.position.x,
-                                            Screen::Size().y - last.position.y});
-    }
+  while (!state.gestures.empty()) EndGesture(state.gestures.back().event.finger, false);
+  // Those who poll see the fingers and keys lift in the next frame.
+  for (const Touch& touch : state.touches) {
+    if (touch.ended) continue;
+    state.queue.emplace_back(PointerInput{PointerInput::Phase::Up, touch.finger, touch.position.x,
+                                          Screen::Size().y - touch.position.y});
   }
   for (std::size_t key = 0; key < state.held.size(); ++key) {
     if (state.held[key]) state.queue.emplace_back(platform::KeyInput{static_cast<Key>(key), false});
@@ -246,8 +264,7 @@ Input::Hit Input::HitAt(Vec2 position) {
     Node& node = *placed->node;
     if (!placed->interactable || !placed->IsUnder(position)) continue;
     if (state.modal && !node.IsWithin(*state.modal)) continue;
-    if (!Flattener::BlocksInput(node) && !Handles<PressHandler>(node) && !Handles<DragHandler>(node))
-      continue;
+    if (!IsTarget(node)) continue;
 
     Node* presses = NearestHandling<PressHandler>(&node);
     if (std::ranges::none_of(HandlersOf<PressHandler>(presses), &PressHandler::AcceptsPress))

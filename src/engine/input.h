@@ -80,7 +80,7 @@ bool PointerOverUi();
 void SetEventsEnabled(bool enabled);
 
 /// While `sheet` lives, only it and its descendants get events, the state above reads as idle, and the back
-/// key calls `onBack`.
+/// key calls `onBack`. Fingers and keys that were down are let go, with no click.
 void SetModal(Node& sheet, std::function<void()> onBack);
 
 /// Who would get a press at `position`.

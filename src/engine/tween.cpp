@@ -12,6 +12,8 @@
 namespace dozen {
 namespace {
 
+constexpr float kLongerThanAnyTween = 600;
+
 struct Timelines {
   std::map<std::uint64_t, Timeline> byId;
   std::uint64_t lastId = 0;
@@ -45,7 +47,9 @@ void Advance(Timeline& timeline, float seconds) {
   if (std::ranges::find(advancing, &timeline) != advancing.end()) return;
   advancing.push_back(&timeline);
   try {
-    timeline.Advance(seconds);
+    if (!timeline.finishing) timeline.Advance(seconds);
+    if (timeline.finishing && timeline.IsAlive()) timeline.Advance(kLongerThanAnyTween);
+    timeline.over |= timeline.finishing;
   } catch (const std::exception& failure) {
     timeline.over = true;
     detail::LogFailure(failure);
@@ -142,10 +146,10 @@ void Tween::Kill() const {
 }
 
 void Tween::Finish() const {
-  constexpr float kLongerThanAnyTween = 600;
   Changed(id_, [](Timeline& timeline) {
-    if (timeline.passes != kForever) Advance(timeline, kLongerThanAnyTween);
-    timeline.over = true;
+    timeline.finishing = true;
+    timeline.over = timeline.passes == kForever;
+    Advance(timeline, 0);
   });
 }
 

@@ -82,7 +82,10 @@ Tween RotateBy(Node& node, float degrees, float seconds) {
 
 Tween SizeTo(Node& node, Vec2 size, float seconds) {
   return Start(node, seconds, [&node, size] {
-    return Between(node.Size(), size, [&node](Vec2 value) { node.SetSize(value); });
+    // Along a stretched axis `Size` includes the parent's share, which `SetSize` does not.
+    const Vec2 whole = node.Size();
+    const Vec2 parentsShare = node.SetSize(0).Size();
+    return Between(whole - parentsShare, size, [&node](Vec2 value) { node.SetSize(value); });
   });
 }
 

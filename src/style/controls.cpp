@@ -11,11 +11,11 @@ constexpr float kKeyLip = 8;
 constexpr float kIconShare = 0.52f;
 
 /// The raised, fully rounded body of a button.
-Button& Key(Node& node, Color color) {
+Node& Key(Node& node, Color color) {
   Panel& panel = node.Add<Panel>(color, Panel::kRound);
   panel.lip = kKeyLip;
   panel.sheen = 0.1f;
-  return node.Add<Button>();
+  return node;
 }
 
 /// A child in the middle of a key's face, which lies above its lip.
@@ -28,7 +28,7 @@ Node& OnFace(Node& key, std::string name) {
 Button& IconButton(Node& node, std::string_view icon, Color color) {
   DefaultSize(node, Vec2(kControlSize));
   Icon(OnFace(node, "Icon").SetSize(node.Size().y * kIconShare), icon, InkOn(color));
-  return Key(node, color);
+  return Key(node, color).Add<Button>();
 }
 
 Button& TextButton(Node& node, std::string text, Color color, std::string_view icon) {
@@ -41,7 +41,7 @@ Button& TextButton(Node& node, std::string text, Color color, std::string_view i
     const float width = std::min(label.PreferredSize().x, caption.Size().x);
     Icon(OnFace(node, "Icon").SetX(-(width + kGap) / 2).SetSize(iconRoom - kGap), icon, InkOn(color));
   }
-  return Key(node, color);
+  return Key(node, color).Add<Button>();
 }
 
 Button& CardButton(Node& node, Color color) {
@@ -101,7 +101,7 @@ Toggle& Switch(Node& node) {
 }
 
 Toggle& IconToggle(Node& node, std::string_view iconOn, std::string_view iconOff) {
-  DefaultSize(node, Vec2(kControlSize)).Add<Panel>(kRaised, Panel::kRound).lip = kKeyLip;
+  Key(DefaultSize(node, Vec2(kControlSize)), kRaised);
   Image& icon = Icon(OnFace(node, "Icon").SetSize(node.Size().y * kIconShare), iconOff);
   Toggle& toggle = node.Add<Toggle>();
   toggle.onShow.Connect(

@@ -11,6 +11,20 @@ namespace {
 
 constexpr float kArrivalScale = 0.86f;
 
+/// A node's coming or going. One that interrupts another must not take a passing scale for the node's own.
+struct Transition : Component {
+  Vec2 restScale{1, 1};
+  Tween tween;
+};
+
+Transition& BeginTransition(Node& node) {
+  Transition* known = node.TryGet<Transition>();
+  Transition& transition = known ? *known : node.Add<Transition>();
+  if (!transition.tween.IsActive()) transition.restScale = node.Scale();
+  transition.tween.Kill();
+  return transition;
+}
+
 Node& Burst(Node& node, Emission emission) {
   Particles& particles = node.Add<Particles>(std::move(emission));
   particles.inRealTime = true;
@@ -21,24 +35,28 @@ Node& Burst(Node& node, Emission emission) {
 }  // namespace
 
 Tween PopIn(Node& node, float delay) {
-  const Vec2 scale = node.Scale();
-  return tween::ScaleTo(node.SetScale(0), scale, 0.3f).SetEase(Ease::OutBack).SetDelay(delay).InRealTime();
+  Transition& transition = BeginTransition(node);
+  transition.tween = tween::ScaleTo(node.SetScale(0), transition.restScale, 0.3f);
+  return transition.tween.SetEase(Ease::OutBack).SetDelay(delay).InRealTime();
 }
 
 Tween EaseIn(Node& node) {
-  const Vec2 scale = node.Scale();
-  node.SetScale(scale * kArrivalScale).SetAlpha(0);
-  return tween::Sequence(node)
-      .Then(tween::ScaleTo(node, scale, 0.28f).SetEase(Ease::OutBack))
+  Transition& transition = BeginTransition(node);
+  node.SetScale(transition.restScale * kArrivalScale).SetAlpha(0);
+  transition.tween = tween::Sequence(node);
+  return transition.tween.Then(tween::ScaleTo(node, transition.restScale, 0.28f).SetEase(Ease::OutBack))
       .With(tween::FadeTo(node, 1, 0.16f))
       .InRealTime();
 }
 
 Tween EaseOut(Node& node, float seconds) {
   tween::FinishAll(node);
-  return tween::Sequence(node)
-      .Then(tween::ScaleTo(node, node.Scale() * kArrivalScale, seconds).SetEase(Ease::InQuad))
+  Transition& transition = BeginTransition(node);
+  transition.tween = tween::Sequence(node);
+  return transition.tween
+      .Then(tween::ScaleTo(node, transition.restScale * kArrivalScale, seconds).SetEase(Ease::InQuad))
       .With(tween::FadeTo(node, 0, seconds))
+      .ThenCall([&node, scale = transition.restScale] { node.SetScale(scale); })
       .InRealTime();
 }
 

@@ -13,7 +13,7 @@ namespace dozen::style {
 Tween PopIn(Node& node, float delay = 0);
 /// Fades in while growing a little: how a page or a dialog's card arrives.
 Tween EaseIn(Node& node);
-/// The reverse.
+/// The reverse. It leaves the node unseen at its own scale, ready to ease in again.
 Tween EaseOut(Node& node, float seconds = 0.18f);
 /// Swells and settles on `restScale`, to show that a value has changed.
 Tween Bump(Node& node, float restScale = 1);

@@ -16,7 +16,18 @@ constexpr float kSmallestRoundedSize = 8;
 /// A turn sharper than this (as the cosine of its angle) gets a round corner in place of a mitre.
 constexpr float kGentleTurn = 0.85f;
 
+/// The most that one piece of a round corner turns.
+constexpr float kCornerStepDegrees = 12;
+
 Vec2 LeftOf(Vec2 direction) { return {-direction.y, direction.x}; }
+
+/// Whether the inside of the corner between two legs can be mitred without reaching past their middles.
+bool HasRoomToTurn(Vec2 before, Vec2 after, float radius) {
+  const float cosine = glm::dot(glm::normalize(before), glm::normalize(after));
+  if (cosine >= kGentleTurn) return true;
+  const float room = std::min(glm::length(before), glm::length(after)) / 2;
+  return radius * radius * (1 - cosine) <= room * room * (1 + cosine);
+}
 
 std::uint8_t Byte(float channel) {
   return static_cast<std::uint8_t>(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f);
@@ -107,8 +118,7 @@ void Painter::Polyline(std::span<const Vec2> points, float width, Color color) {
   for (const Vec2 point : points) {
     const Vec2 last = run.back();
     if (glm::distance(point, last) < width / 1000) continue;
-    if (run.size() > 1 &&
-        glm::dot(glm::normalize(last - run.end()[-2]), glm::normalize(point - last)) < kGentleTurn) {
+    if (run.size() > 1 && !HasRoomToTurn(last - run.end()[-2], point - last, radius)) {
       Stroke(run, radius, disc, color);
       run = {last};
     }
@@ -125,18 +135,36 @@ void Painter::Stroke(std::span<const Vec2> points, float radius, const Patch& di
     return legs == 0 ? Vec2{1, 0} : glm::normalize(points[leg + 1] - points[leg]);
   };
   const int first = BeginShape(disc.texture);
-  const auto addRib = [&](Vec2 centre, Vec2 across, float u) {
-    AddVertex(toPixels * (centre - across * radius), disc.At({u, 0}), color);
-    AddVertex(toPixels * (centre + across * radius), disc.At({u, 1}), color);
+  // A rib is three vertices: the right edge, the middle and the left edge.
+  const auto addRib = [&](Vec2 centre, Vec2 right, Vec2 left, float u) {
+    AddVertex(toPixels * (centre + right * radius), disc.At({u, 0}), color);
+    AddVertex(toPixels * centre, disc.At({u, 0.5f}), color);
+    AddVertex(toPixels * (centre + left * radius), disc.At({u, 1}), color);
   };
 
-  addRib(points.front() - heading(0) * radius, LeftOf(heading(0)), 0);
+  addRib(points.front() - heading(0) * radius, -LeftOf(heading(0)), LeftOf(heading(0)), 0);
   for (int i = 0; i <= legs; ++i) {
     const Vec2 before = heading(i - 1), after = heading(i);
-    addRib(points[i], LeftOf(before + after) / (1 + glm::dot(before, after)), 0.5f);
+    const float cosine = glm::dot(before, after);
+    const Vec2 mitre = LeftOf(before + after) / (1 + cosine);
+    if (cosine >= kGentleTurn) {
+      addRib(points[i], -mitre, mitre, 0.5f);
+      continue;
+    }
+    // The inner edge waits at the mitre while the outer one swings round.
+    const float turn = AngleOf({cosine, glm::dot(LeftOf(before), after)});
+    const int steps = static_cast<int>(std::ceil(std::abs(turn) / kCornerStepDegrees));
+    for (int step = 0; step <= steps; ++step) {
+      const Vec2 left = LeftOf(Direction(AngleOf(before) + turn * step / steps));
+      addRib(points[i], turn > 0 ? -left : -mitre, turn > 0 ? mitre : left, 0.5f);
+    }
   }
-  addRib(points.back() + heading(legs) * radius, LeftOf(heading(legs)), 1);
-  for (int rib = first; rib <= first + 2 * (legs + 1); rib += 2) AddQuad(rib, rib + 2, rib + 3, rib + 1);
+  addRib(points.back() + heading(legs) * radius, -LeftOf(heading(legs)), LeftOf(heading(legs)), 1);
+
+  for (int rib = first; rib + 3 < static_cast<int>(frame_.vertices.size()); rib += 3) {
+    AddQuad(rib, rib + 3, rib + 4, rib + 1);
+    AddQuad(rib + 1, rib + 4, rib + 5, rib + 2);
+  }
 }
 
 void Painter::Character(char32_t character, platform::Weight weight, Vec2 pen, float em, Color color) {

@@ -12,6 +12,9 @@ namespace {
 constexpr float kRowHeight = 1.1f;
 constexpr float kBaselineBelowMiddle = 0.36f;
 
+/// In ems. Text in a box of its own preferred size must not wrap or shrink through rounding.
+constexpr float kSlack = 0.01f;
+
 constexpr float kShrinkStep = 0.95f;
 constexpr float kSmallestShare = 0.2f;
 
@@ -56,7 +59,7 @@ std::vector<Text::Row> BreakIntoRows(std::u32string_view text, Weight weight, fl
     while (end < text.size() && text[end] != '\n' && !MayBreakBetween(text[end - 1], text[end])) ++end;
     const std::u32string_view word = text.substr(start, end - start);
     const float inked = WidthOf(word.substr(0, word.find_last_not_of(U' ') + 1), weight);
-    if (limit > 0 && pen > 0 && pen + inked > limit) {
+    if (limit > 0 && pen > 0 && pen + inked > limit + kSlack / 2) {
       rows.emplace_back();
       pen = 0;
     }
@@ -85,7 +88,7 @@ void Text::LayOut(Vec2 box) {
   const std::u32string characters = Decode(text);
   for (fittedSize_ = fontSize;; fittedSize_ *= kShrinkStep) {
     rows_ = BreakIntoRows(characters, weight, wraps ? box.x / fittedSize_ : 0);
-    const Vec2 extent = Extent(rows_, lineHeight) * fittedSize_;
+    const Vec2 extent = (Extent(rows_, lineHeight) - kSlack) * fittedSize_;
     const bool fits = (box.x <= 0 || extent.x <= box.x) && (box.y <= 0 || extent.y <= box.y);
     if (fits || fittedSize_ <= fontSize * kSmallestShare) return;
   }

@@ -29,8 +29,8 @@ void Flattener::Walk(Node& node, const PlacedNode& parent, Purpose purpose, std:
   placed.toScreen = node.canvas_ ? node.ToScreenMap() : parent.toScreen * node.MapIn(parent.rect);
   placed.alpha *= node.alpha_;
   placed.interactable &= node.interactable_;
-  placed.onCanvas |= node.canvas_ != nullptr;
-  placed.order = node.order_.value_or(placed.onCanvas && !parent.onCanvas ? Order::kCanvas : parent.order);
+  placed.hasOrder |= node.order_.has_value();
+  placed.order = node.order_.value_or(node.canvas_ && !parent.hasOrder ? Order::kCanvas : parent.order);
 
   if (purpose == Purpose::Drawing) {
     placed.alpha *= node.feedbackAlpha_;

@@ -15,7 +15,7 @@ struct PlacedNode {
   float alpha = 1;
   int order = Order::kWorld;
   bool interactable = true;
-  bool onCanvas = false;
+  bool hasOrder = false;  ///< Set by the node or an ancestor.
 
   /// Whether a pointer at a point of the screen is over the node.
   bool IsUnder(Vec2 screen) const;

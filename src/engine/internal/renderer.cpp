@@ -6,6 +6,7 @@
 #include "engine/device.h"
 #include "engine/graphics/graphic.h"
 #include "engine/graphics/painter.h"
+#include "engine/graphics/text.h"
 #include "engine/internal/flattener.h"
 #include "engine/internal/frame_steps.h"
 #include "engine/statics.h"
@@ -15,13 +16,21 @@ namespace {
 
 constexpr platform::Rgba kClearColor{0x14, 0x16, 0x3A, 0xFF};
 
-/// How far, in screen widths, a graphic that leaves its rectangle is still painted outside a clipping view.
+/// How far, in screen widths, a label, which may leave its rectangle, is still painted outside a clipping
+/// view.
 constexpr float kOverhang = 0.25f;
 
 platform::PixelRect ToPixelRect(const Rect& rect) {
   const glm::ivec2 min = glm::round(rect.min);
   const glm::ivec2 max = glm::round(rect.max);
   return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+bool CanBeSkipped(const Graphic& graphic, bool inView, bool nearView) {
+  if (graphic.StaysInRect()) return !inView;
+  // A long list holds hundreds of labels. Lines, particles and paragraphs may reach any distance.
+  const auto* label = nearView ? nullptr : dynamic_cast<const Text*>(&graphic);
+  return label && !label->wraps;
 }
 
 }  // namespace
@@ -64,13 +73,12 @@ void Renderer::Paint(platform::DrawList& frame, platform::PixelSize size, bool l
     const bool inView = bounds.Grown(1).Overlaps(placed.clip);
     const bool nearView =
         placed.clip == screen || bounds.Grown(kOverhang * screen.max.x).Overlaps(placed.clip);
-    if (!nearView) continue;
 
     painter.clip = ToPixelRect(screenToPixels.Bounds(placed.clip));
     painter.alpha = placed.alpha;
     const Vec2 pixelSize = (placed.rect.Size() + 1.f) * scale * zoom;
     for (Graphic* graphic : Flattener::GraphicsOf(*placed.node)) {
-      if (!graphic->IsEnabled() || (!inView && graphic->StaysInRect())) continue;
+      if (!graphic->IsEnabled() || CanBeSkipped(*graphic, inView, nearView)) continue;
       const Vec2 before = live ? std::exchange(graphic->lastPixelSize_, pixelSize) : pixelSize;
       painter.resizing = before != Vec2{} && glm::distance(before, pixelSize) > 1e-4f * glm::length(before);
       painter.toPixels = screenToPixels * placed.toScreen;

@@ -26,7 +26,7 @@ float Timeline::Advance(float seconds) {
     }
     RewindPass();
     // A pass that takes no time would otherwise repeat for ever within this frame.
-    if (*left >= seconds) return 0;
+    if (passes < 0 && *left >= seconds) return 0;
     seconds = *left;
   }
   return seconds;
@@ -51,6 +51,7 @@ std::optional<float> Timeline::AdvanceSteps(float seconds) {
     float left = seconds;
     bool busy = false;
     for (Timeline& part : steps[step]) {
+      if (over) return {};
       if (part.IsAlive()) left = std::min(left, part.Advance(seconds));
       busy |= part.IsAlive();
     }

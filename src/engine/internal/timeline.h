@@ -28,6 +28,7 @@ struct Timeline {
   bool bySpeed = false;
   bool inRealTime = false;
   bool paused = false;
+  bool finishing = false;  ///< It is to jump to its end as soon as its own code has returned.
   bool over = false;
   std::function<void()> onComplete;
 

@@ -57,7 +57,9 @@ void ScrollView::CentreOn(const Node& item) {
 
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
   finger_ = event.finger;
-  offsetAtPress_ = offsetLastFrame_ = offset_;
+  offsetLastFrame_ = offset_;
+  // Content that is caught beyond an end stays under the finger.
+  offsetAtPress_ = Lerp(std::clamp(offset_, 0.f, Range()), offset_, 1 / kOverPull);
   speed_ = 0;
   onBeginDrag.Emit();
 }
@@ -74,6 +76,7 @@ void ScrollView::OnEndDrag(const PointerEvent&) {
   MeasureSpeed();
   finger_.reset();
   onEndDrag.Emit();
+  if (!inertia) speed_ = 0;
 }
 
 void ScrollView::OnWheel(float notches) {
@@ -92,13 +95,18 @@ void ScrollView::MeasureSpeed() {
 void ScrollView::OnUpdate() {
   if (IsDragging()) return MeasureSpeed();
 
+  // A finger that comes down catches gliding content.
+  for (const Touch& touch : Input::Touches()) {
+    if (touch.began && !touch.ended && node().ScreenRect().Contains(touch.position)) speed_ = 0;
+  }
+
   const float seconds = Time::RealDelta();
   const float nearest = std::clamp(offset_, 0.f, Range());
   if (offset_ != nearest) {
     speed_ = 0;
     const float beyond = (offset_ - nearest) * std::exp(-seconds / elasticity);
     SetOffset(std::abs(beyond) < kRestingGap * ViewLength() ? nearest : nearest + beyond);
-  } else if (inertia && std::abs(speed_) > kRestingSpeed * ViewLength()) {
+  } else if (std::abs(speed_) > kRestingSpeed * ViewLength()) {
     SetOffset(offset_ + speed_ * seconds);
     speed_ *= std::pow(kGlideKept, seconds);
   } else {
