@@ -1,5 +1,6 @@
 #include "app/scene_list.h"
 
+#include "games/klotski/klotski.h"
 #include "hub/hub.h"
 #include "kit/builders.h"
 #include "services/templates.h"
@@ -10,6 +11,8 @@ void RegisterScenes() {
   RegisterCommonTemplates();
   kit::RegisterKitTemplates();
   RegisterHub();
+
+  Klotski::Register();
 }
 
 }  // namespace dozen

@@ -1,5 +1,6 @@
 #include "style/screens.h"
 
+#include "engine/camera.h"
 #include "style/controls.h"
 
 namespace dozen::style {
@@ -11,6 +12,12 @@ Node& Backdrop() {
 }
 
 Node& DesignCanvas(Node& node) { return node.Add<Canvas>(kDesignSize).node(); }
+
+Node& GrowingCanvas(Node& node) {
+  constexpr float kTallFrom = 1.89f;
+  return node.Add<Canvas>(kDesignSize, Screen::Ratio() > kTallFrom ? std::optional(0.5f) : std::nullopt)
+      .node();
+}
 
 Node& NewScreen(std::string name) {
   Backdrop();
@@ -37,6 +44,15 @@ Node& DialogCard(Node& node, Vec2 size, std::string title) {
   Label(node.AddChild("Title").AnchorAt(Anchor::kTop, {0, -112}).SetSize({size.x - 220, 0}), std::move(title),
         72);
   return node;
+}
+
+LevelActions LevelActionRow(Node& card, std::string wayOnName, std::string wayOnText) {
+  const auto place = [&card](std::string name, float x) -> Node& {
+    return card.AddChild(std::move(name)).AnchorAt(Anchor::kBottom, {x, 146});
+  };
+  return {IconButton(place("Menu", -304), "menu"), IconButton(place("Replay", -144), "replay"),
+          TextButton(place(std::move(wayOnName), 164).SetSize({412, kControlSize}), std::move(wayOnText),
+                     kGreen)};
 }
 
 Button& CloseButton(Node& card) {

@@ -13,6 +13,10 @@ Node& Backdrop();
 /// Makes `node` cover the screen in design units, whatever its parent's units are.
 Node& DesignCanvas(Node& node);
 
+/// The same for a screen whose controller scales its parts down on tall phones: there this canvas grows, so
+/// that at a scale of 0.85 to 0.9 a full-width part still fills the screen.
+Node& GrowingCanvas(Node& node);
+
 /// A `Backdrop` and a root `DesignCanvas`: how most scenes begin.
 Node& NewScreen(std::string name = "Canvas");
 
@@ -33,6 +37,14 @@ Panel& Shade(Node& node);
 
 /// A card of `size` that stops the pointer, with the child "Title" at its top.
 Node& DialogCard(Node& node, Vec2 size, std::string title);
+
+/// The foot of a pause or result card about 900 wide: the children "Menu" and "Replay", and the green way on.
+struct LevelActions {
+  Button& menu;
+  Button& replay;
+  Button& wayOn;
+};
+LevelActions LevelActionRow(Node& card, std::string wayOnName, std::string wayOnText);
 
 /// The child "Close", on the upper right corner of a dialog's card.
 Button& CloseButton(Node& card);

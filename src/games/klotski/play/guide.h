@@ -1,0 +1,23 @@
+// The line under the board: how to play on the very first level, or that a level could not be loaded.
+#pragma once
+
+#include "games/klotski/play/bar_region.h"
+
+namespace dozen::Klotski {
+
+class Guide : public Component {
+ public:
+  Ref<BarRegion> board;
+  Ref<Text> sentence;
+  /// A child of the board.
+  Ref<Node> hand;
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  void OnLoaded(bool playable);
+  void PointAtNextMove();
+};
+
+}  // namespace dozen::Klotski
