@@ -21,6 +21,7 @@ constexpr PixelSize kSmallestWindow{320, 320};
 /// The shape is put right once resizing has rested this long, so as not to fight the player's hand.
 constexpr Uint64 kResizeRestMs = 300;
 constexpr double kLongestWaitSeconds = 3600;
+constexpr Uint64 kPollingMs = 16;
 
 [[noreturn]] void FailToOpen(std::string_view reason) {
   throw std::runtime_error(fmt::format("Cannot open a window: {}", reason));
@@ -93,6 +94,20 @@ SdlPtr<SDL_Renderer> MakeRenderer(SDL_Window* window) {
   return renderer;
 }
 
+/// SDL sleeps until an event comes only on a desktop. Elsewhere it would wake every millisecond to look.
+int WaitForEvent(SDL_Event& event, Uint64 waitMs) {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if (driver == "x11" || driver == "wayland") return SDL_WaitEventTimeout(&event, static_cast<int>(waitMs));
+
+  const Uint64 end = SDL_GetTicks64() + waitMs;
+  while (!SDL_PollEvent(&event)) {
+    const Uint64 now = SDL_GetTicks64();
+    if (now >= end) return 0;
+    SDL_Delay(static_cast<Uint32>(std::min(end - now, kPollingMs)));
+  }
+  return 1;
+}
+
 class SdlWindow final : public Window {
  public:
   SdlWindow(const std::string& title, PixelSize screen)
@@ -132,8 +147,7 @@ class SdlWindow final : public Window {
 
     std::vector<Event> events;
     SDL_Event event;
-    for (int more = SDL_WaitEventTimeout(&event, static_cast<int>(waitMs)); more;
-         more = SDL_PollEvent(&event)) {
+    for (int more = WaitForEvent(event, waitMs); more; more = SDL_PollEvent(&event)) {
       if (const auto translated = Translate(event)) events.push_back(*translated);
     }
     if (resizedAt_ && SDL_GetTicks64() - *resizedAt_ >= kResizeRestMs) RestoreShape();
