@@ -19,7 +19,7 @@ namespace {
 
 constexpr double kMs = 1000;
 constexpr double kSettleSeconds = 1;
-constexpr int kLaunches = 9;
+constexpr int kLaunches = 15;
 constexpr int kRounds = 5;
 constexpr int kFramesInRound = 36;
 /// Long enough for the frame loop to notice that nothing moves.
@@ -195,7 +195,8 @@ std::vector<Figure> MeasureRoundTrips(const std::vector<Scene>& scenes) {
   for (const Scene& scene : scenes)
     preferences.insert(preferences.end(), scene.preferences.begin(), scene.preferences.end());
   Rig rig(preferences);
-  rig.runFrame = [frame = 0](Engine& engine) mutable {
+  int frame = 0;
+  rig.runFrame = [&frame](Engine& engine) {
     engine.Step(Driver::kFrameSeconds);
     if (++frame % kTripFramesPerDrawing == 0) engine.Draw();
   };
@@ -210,6 +211,8 @@ std::vector<Figure> MeasureRoundTrips(const std::vector<Scene>& scenes) {
   const int warmUp = std::max(kWarmUpTrips, 2 * lap);
   for (int trip = 0; trip < warmUp + kRoundTrips; ++trip) {
     const Scene& scene = scenes[trip % lap];
+    // Every visit draws the same moments of its animations, so that a filling cache is not taken for a leak.
+    frame = 0;
     try {
       scene.reach(*rig.player);
     } catch (const std::runtime_error& failure) {
