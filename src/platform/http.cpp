@@ -1,10 +1,11 @@
 #include "platform/http.h"
 
-#include <curl/curl.h>
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <map>
+
+#include "platform/curl_library.h"
 
 namespace dozen::platform {
 namespace {
@@ -17,38 +18,38 @@ class Transfer {
  public:
   Transfer(CURLM* multi, const HttpRequest& request, const std::shared_ptr<HttpResponse>& response)
       : multi_(multi), response_(response), limit_(request.maxResponseBytes) {
-    curl_easy_setopt(easy_, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, kProtocols);
-    curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS,
-                     std::max(1L, static_cast<long>(request.timeoutSeconds * 1000)));
-    curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+    Curl()->easySetopt(easy_, CURLOPT_URL, request.url.c_str());
+    Curl()->easySetopt(easy_, CURLOPT_PROTOCOLS_STR, kProtocols);
+    Curl()->easySetopt(easy_, CURLOPT_TIMEOUT_MS,
+                       std::max(1L, static_cast<long>(request.timeoutSeconds * 1000)));
+    Curl()->easySetopt(easy_, CURLOPT_NOSIGNAL, 1L);
     // Giving up must not wait for a name look-up that is still running.
-    curl_easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);
-    curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
-    curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
+    Curl()->easySetopt(easy_, CURLOPT_QUICK_EXIT, 1L);
+    Curl()->easySetopt(easy_, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+    Curl()->easySetopt(easy_, CURLOPT_WRITEDATA, this);
 
     if (request.method == HttpRequest::Method::Get) {
-      curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
-      curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, kMostRedirects);
-      curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR,
-                       request.url.starts_with("https:") ? "https" : kProtocols);
+      Curl()->easySetopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
+      Curl()->easySetopt(easy_, CURLOPT_MAXREDIRS, kMostRedirects);
+      Curl()->easySetopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR,
+                         request.url.starts_with("https:") ? "https" : kProtocols);
     } else {
-      curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-      curl_easy_setopt(easy_, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
-      if (request.method == HttpRequest::Method::Put) curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, "PUT");
+      Curl()->easySetopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+      Curl()->easySetopt(easy_, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
+      if (request.method == HttpRequest::Method::Put) Curl()->easySetopt(easy_, CURLOPT_CUSTOMREQUEST, "PUT");
     }
 
     for (const auto& [name, value] : request.headers) {
-      headers_ = curl_slist_append(headers_, fmt::format("{}: {}", name, value).c_str());
+      headers_ = Curl()->slistAppend(headers_, fmt::format("{}: {}", name, value).c_str());
     }
-    curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
-    curl_multi_add_handle(multi_, easy_);
+    Curl()->easySetopt(easy_, CURLOPT_HTTPHEADER, headers_);
+    Curl()->multiAddHandle(multi_, easy_);
   }
 
   ~Transfer() {
-    curl_multi_remove_handle(multi_, easy_);
-    curl_easy_cleanup(easy_);
-    curl_slist_free_all(headers_);
+    Curl()->multiRemoveHandle(multi_, easy_);
+    Curl()->easyCleanup(easy_);
+    Curl()->slistFreeAll(headers_);
   }
 
   Transfer(const Transfer&) = delete;
@@ -61,13 +62,13 @@ class Transfer {
     const std::shared_ptr<HttpResponse> response = response_.lock();
     if (!response) return;
     long status = 0;
-    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+    Curl()->easyGetinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
     response->done = true;
     response->status = static_cast<int>(status);
     if (result == CURLE_WRITE_ERROR) {
       response->error = fmt::format("The answer is larger than {} bytes", limit_);
     } else if (result != CURLE_OK) {
-      response->error = curl_easy_strerror(result);
+      response->error = Curl()->easyStrerror(result);
     } else {
       response->body = std::move(body_);
       if (status / 100 != 2) response->error = fmt::format("HTTP status {}", status);
@@ -83,7 +84,7 @@ class Transfer {
   }
 
   CURLM* multi_;
-  CURL* easy_ = curl_easy_init();
+  CURL* easy_ = Curl()->easyInit();
   curl_slist* headers_ = nullptr;
   std::weak_ptr<HttpResponse> response_;
   std::size_t limit_;
@@ -96,6 +97,7 @@ std::string ReasonToRefuse(const HttpRequest& request) {
   for (const auto& [name, value] : request.headers) {
     if ((name + value).find_first_of("\r\n") != std::string::npos) return "A header holds a line break";
   }
+  if (!Curl()) return "The network library cannot be loaded";
   return {};
 }
 
@@ -104,13 +106,13 @@ std::string ReasonToRefuse(const HttpRequest& request) {
 /// Made by the first request: most runs never send one.
 struct HttpClient::State {
   State() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    multi = curl_multi_init();
+    Curl()->globalInit(CURL_GLOBAL_DEFAULT);
+    multi = Curl()->multiInit();
   }
   ~State() {
     transfers.clear();
-    curl_multi_cleanup(multi);
-    curl_global_cleanup();
+    Curl()->multiCleanup(multi);
+    Curl()->globalCleanup();
   }
 
   CURLM* multi;
@@ -138,8 +140,8 @@ void HttpClient::Poll() {
   std::erase_if(state_->transfers, [](const auto& entry) { return entry.second->Abandoned(); });
 
   int count = 0;
-  curl_multi_perform(state_->multi, &count);
-  while (const CURLMsg* message = curl_multi_info_read(state_->multi, &count)) {
+  Curl()->multiPerform(state_->multi, &count);
+  while (const CURLMsg* message = Curl()->multiInfoRead(state_->multi, &count)) {
     if (message->msg != CURLMSG_DONE) continue;
     const auto finished = state_->transfers.extract(message->easy_handle);
     finished.mapped()->Finish(message->data.result);
