@@ -22,7 +22,7 @@ namespace {
 constexpr double kLongestStep = 0.1;
 /// A screen that has been still this long is looked at less often, until there is input.
 constexpr double kStillAfter = 1;
-constexpr double kStillFrameSeconds = 0.05;
+constexpr double kStillFrameSeconds = 0.09;
 constexpr double kPausedFrameSeconds = 1;
 
 double Now() {
