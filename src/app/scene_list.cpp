@@ -1,6 +1,7 @@
 #include "app/scene_list.h"
 
 #include "games/klotski/klotski.h"
+#include "games/twinkle/twinkle.h"
 #include "hub/hub.h"
 #include "kit/builders.h"
 #include "services/templates.h"
@@ -13,6 +14,7 @@ void RegisterScenes() {
   RegisterHub();
 
   Klotski::Register();
+  twinkle::Register();
 }
 
 }  // namespace dozen

@@ -1,0 +1,68 @@
+// The course of a game: levels, score, game over, and keeping a game that is left.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/statics.h"
+#include "games/twinkle/play/saved_game.h"
+#include "games/twinkle/play/twinkle_map.h"
+#include "style/displays.h"
+
+namespace dozen::twinkle {
+
+class TwinkleGamePlay : public Component, public Singleton<TwinkleGamePlay> {
+ public:
+  BoardGeometry geometry;
+  Ref<Node> StarBack;
+  Ref<Text> ScoreLabel, LevelLabel, LevelLabel1, TargetLabel, TargetLabel1, BonusState;
+  Ref<style::ProgressBar> progress;
+  Ref<Animator> StageClearGo, StartWindowGo;
+
+  int currentLevel = 1;
+  int TargetScore = 0;
+  int CurrentScore = 0;
+  /// From the end of a level until the next one's stars are in place.
+  bool isLevelUp = false;
+  bool isGameOver = false;
+  /// Null for a moment after the scene has opened.
+  std::unique_ptr<TwinkleMap> map;
+
+  /// By its name in "Sounds", while the sound is on.
+  void PlaySound(const std::string& name) const;
+  /// Where flying points end.
+  Vec2 ScoreLabelPosistion() const { return ScoreLabel->node().WorldPosition(); }
+
+  /// The points count as earned at once, and show after `delay` seconds.
+  void UpdateScore(int points, float delay);
+  void PayEndBonus(int bonus);
+  void LevelDone();
+
+  /// Stores the game as it will stand once all that is under way has settled. With no move left, that is the
+  /// end of the level.
+  void SaveGameState();
+  static void ClearGameState() { SavedGame{}.Store(); }
+
+ protected:
+  void OnStart() override;
+  void OnDestroy() override;
+  void OnApplicationPause(bool) override { SaveGameState(); }
+  void OnApplicationQuit() override { SaveGameState(); }
+
+ private:
+  Routine StartLevel();
+  bool RecallGameState();
+  void ShowLevel();
+  void ShowScore();
+  void LevelUp();
+  Routine GameOver();
+  void PayReward(int finalScore);
+  SavedGame checkState();
+
+  int pointsInFlight_ = 0;
+  bool stageCleared_ = false;
+  bool isAddScore_ = false;
+  bool isAddCoin_ = false;
+};
+
+}  // namespace dozen::twinkle

@@ -1,0 +1,227 @@
+// Whole games, the tools, pausing and the saved game.
+#include <gmock/gmock.h>
+
+#include "games/twinkle/rules/scoring.h"
+#include "tests/games/twinkle/twinkle_test.h"
+
+namespace dozen::twinkle {
+namespace {
+
+using platform::RecordedCall;
+using testing::Contains;
+
+class TwinkleGame : public TwinkleTest, public testing::WithParamInterface<int> {
+ protected:
+  /// Pops the largest group until none is left, and returns the points that this should have earned.
+  int PlayLevel() {
+    int points = 0;
+    Board board = Game().map->Colors();
+    for (;;) {
+      std::vector<int> largest;
+      for (int index = 0; index < kTotalBlocks; ++index) {
+        if (GroupAt(board, index).size() > largest.size()) largest = GroupAt(board, index);
+      }
+      const int stars = static_cast<int>(largest.size());
+      if (stars == 0) return points + std::max(0, 2000 - 20 * CountStars(board) * CountStars(board));
+
+      for (int tap = DoubleClick() ? 2 : 1; tap > 0; --tap) TapSlot(largest[0] % xMax, largest[0] / xMax);
+      driver->Wait(0.1 * stars + 0.7);
+      points += 5 * stars * stars;
+      for (const int index : largest) board[index] = kEmpty;
+      board = Settled(board);
+    }
+  }
+};
+
+TEST_P(TwinkleGame, IsPlayedThroughItsLevelsToAGameOver) {
+  options.seed = GetParam();
+  options.preferences.emplace_back("TwinkleDoubleClick", GetParam() % 2);
+  Start();
+  Enter();
+  driver->Wait(6);
+
+  int score = 0, level = 0;
+  do {
+    ASSERT_EQ(driver->TextOf("LevelLabel/Text"), "Level:" + std::to_string(++level));
+    score += PlayLevel();
+    driver->Wait(12.5);
+    ASSERT_EQ(driver->TextOf("ScoreLabel"), std::to_string(score));
+  } while (score >= GetTargetScore(level));
+
+  EXPECT_GT(level, 1);
+  EXPECT_EQ(driver->TextOf("AddCoinText"), "Coin add " + std::to_string(score / 100));
+  EXPECT_EQ(Coins(), score / 100);
+  EXPECT_EQ(BestRecord(), score);
+  EXPECT_THAT(driver->host.calls, Contains(RecordedCall{"ShowInt", {"GameOverTwinkle"}}).Times(1));
+
+  TapAndSettle("PlayAgain");
+  EXPECT_EQ(driver->TextOf("ScoreLabel"), "0");
+  EXPECT_EQ(Coins(), score / 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TwinkleGame, testing::Values(1, 4));
+
+TEST_F(TwinkleTest, AGroupIsPreviewedAndATapDuringItsPopHurriesIt) {
+  Resume(BoardOf({"11111", "11111", "23344"}));
+  TapSlot(0, 7);
+  EXPECT_EQ(driver->TextOf("BlockState"), "10 Stars, Score = 500");
+  TapSlot(0, 7);
+  TapSlot(3, 9);
+  driver->Wait(0.2);
+  EXPECT_EQ(driver->TextOf("BlockState"), "2 Stars, Score = 20");
+  driver->Wait(2);
+  EXPECT_EQ(driver->TextOf("Applause(Clone)/Text"), "Good!");
+}
+
+TEST_F(TwinkleTest, ASaveInTheMiddleOfAPopKeepsTheSettledBoardAndAllItsPoints) {
+  // While the middle column has a hole, no two stars touch.
+  Resume(BoardOf({"010", "010", "212"}), 100);
+  PopGroup(1, 9);
+  driver->Wait(0.05);
+  Restart();
+  Enter();
+  EXPECT_EQ(Game().map->Colors(), BoardOf({"22"}));
+  EXPECT_EQ(driver->TextOf("ScoreLabel"), "145");
+}
+
+TEST_F(TwinkleTest, ASaveBeforeTheBoardExistsLeavesTheStoredGameAlone) {
+  Resume(BoardOf({"1122"}), 70);
+  Restart();
+  TapAndSettle("BtnEliminate");
+  driver->Tap("twinkle");
+  driver->Wait(0.33);
+  ASSERT_EQ(driver->Scene(), "Twinkle");
+  ASSERT_FALSE(Game().map);
+  Restart();
+  Enter();
+  EXPECT_EQ(Game().map->Colors(), BoardOf({"1122"}));
+}
+
+TEST_F(TwinkleTest, PausesDuringTheEndOfALevelCountItsBonusOnce) {
+  Resume(BoardOf({"1123"}));
+  PopGroup(0, 9);
+  for (int pause = 0; pause < 12; ++pause) {
+    driver->Background();
+    driver->Foreground();
+    driver->Wait(0.4);
+  }
+  EXPECT_EQ(Game().currentLevel, 2);
+  Restart();
+  Enter();
+  EXPECT_EQ(driver->TextOf("LevelLabel/Text"), "Level:2");
+  EXPECT_EQ(driver->TextOf("ScoreLabel"), "1940");
+}
+
+TEST_F(TwinkleTest, ALostGamePaysOnceHoweverItIsLeft) {
+  const std::function<void()> ways[] = {
+      [&] { Restart(); },
+      [&] {
+        driver->Background();
+        driver->Foreground();
+        driver->Wait(10);
+      },
+      [&] {
+        while (!Game().isGameOver) driver->Wait(0.1);
+        TapAndSettle("PlayAgain");
+      },
+  };
+  for (const auto& leave : ways) {
+    Resume(BoardOf({"1212121212", "3434343455"}), 580);
+    PopGroup(9, 9);
+    leave();
+    Restart();
+    EXPECT_EQ(Coins(), 6);
+    EXPECT_EQ(BestRecord(), 600);
+    EXPECT_EQ(SavedGame::Load().score, 0);
+  }
+}
+
+TEST_F(TwinkleTest, ADamagedBoardGivesANewOneAtTheStoredScore) {
+  options.preferences.emplace_back("TwinkleSlots", std::string(kTotalBlocks, '7'));
+  Resume({}, 430);
+  EXPECT_TRUE(TakeLogged("TwinkleSlots"));
+  EXPECT_EQ(CountStars(Game().map->Colors()), kTotalBlocks);
+  EXPECT_EQ(driver->TextOf("ScoreLabel"), "430");
+}
+
+TEST_F(TwinkleTest, EachToolChangesTheBoardForItsPrice) {
+  Resume(BoardOf({"1122334455", "4512345123"}), 0, 550);
+  TapGated("btnPaint");
+  TapSlot(0, 9);
+  driver->Wait(0.5);
+  TapAndSettle("PaintStar4");
+  EXPECT_EQ(Game().map->GetSlot(0, 9).state, 5);
+  EXPECT_EQ(Coins(), 350);
+
+  TapGated("btnHummer");
+  TapSlot(9, 9);
+  driver->Wait(1);
+  const Board hammered = BoardOf({"1122334450", "5512345125"});
+  EXPECT_EQ(Game().map->Colors(), hammered);
+  EXPECT_EQ(Coins(), 150);
+
+  TapGated("btnRefresh");
+  EXPECT_NE(Game().map->Colors(), hammered);
+  EXPECT_THAT(Game().map->Colors(), testing::UnorderedElementsAreArray(hammered));
+  EXPECT_EQ(Coins(), 50);
+
+  driver->host.TakeCalls();
+  TapGated("btnRefresh");
+  EXPECT_EQ(driver->host.calls.at(0).method, "ShowTips");
+}
+
+TEST_F(TwinkleTest, TwoArmedToolsCannotOverdrawTheWallet) {
+  Resume(BoardOf({"112345"}), 0, 200);
+  TapGated("btnPaint");
+  TapGated("btnHummer");
+  TapSlot(5, 9);
+  driver->Wait(1);
+  TapSlot(4, 9);
+  driver->Wait(0.5);
+  TapAndSettle("PaintStar1");
+  EXPECT_EQ(Coins(), 0);
+  EXPECT_EQ(Game().map->Colors(), BoardOf({"11234"}));
+}
+
+TEST_F(TwinkleTest, AToolThatFindsNoStarsIsNotCharged) {
+  options.preferences.emplace_back("MyCoin", 500);
+  Start();
+  Enter();
+  TapGated("btnRefresh");
+  TapGated("btnHummer");
+  ASSERT_FALSE(Game().map->GetSlot(0, 9).HasStar());
+  TapSlot(0, 9);
+  EXPECT_EQ(Coins(), 500);
+}
+
+TEST_F(TwinkleTest, ThePausePanelSwitchesTheTapModeLeavesAndRetries) {
+  Resume(BoardOf({"112233"}), 50);
+  driver->Tap("PauseButton");
+  driver->Wait(0.6);
+  driver->Tap("btnClick");
+  EXPECT_EQ(driver->TextOf("LabelClick"), "Double Tap to Pop") << "input rests for a second";
+  driver->Wait(0.5);
+  Open({"btnClick", "btnContinue"});
+  EXPECT_THAT(driver->host.calls, Contains(RecordedCall{"ShowInt", {"PuaseTwinkle"}}));
+  TapSlot(0, 9);
+  driver->Wait(1);
+
+  driver->Press(Key::Back);
+  driver->Press(Key::Back);
+  driver->Wait(1);
+  ASSERT_EQ(driver->Game(), "hub");
+  Enter();
+  EXPECT_EQ(driver->TextOf("ScoreLabel"), "70");
+
+  TapGated("PauseButton");
+  TapAndSettle("btnRetry");
+  EXPECT_EQ(driver->TextOf("ScoreLabel"), "0");
+}
+
+TEST_F(TwinkleTest, SurvivesRandomPlay) {
+  options.preferences = {{"MyCoin", 6000}, {"TwinkleDoubleClick", 0}};
+  PlayAtRandom(1500, 1, [this] { Enter(); });
+}
+
+}  // namespace
+}  // namespace dozen::twinkle
