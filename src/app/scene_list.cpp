@@ -1,6 +1,7 @@
 #include "app/scene_list.h"
 
 #include "games/klotski/klotski.h"
+#include "games/stackwell/stackwell.h"
 #include "games/twinkle/twinkle.h"
 #include "hub/hub.h"
 #include "kit/builders.h"
@@ -15,6 +16,7 @@ void RegisterScenes() {
 
   Klotski::Register();
   twinkle::Register();
+  Stackwell::Register();
 }
 
 }  // namespace dozen

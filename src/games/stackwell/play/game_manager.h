@@ -1,0 +1,75 @@
+// The course of a game: pieces enter, fall and land, rows clear, and at last a piece finds no room.
+#pragma once
+
+#include <optional>
+
+#include "engine/camera.h"
+#include "engine/tween.h"
+#include "games/stackwell/play/audio_manager.h"
+#include "games/stackwell/play/score_manager.h"
+#include "games/stackwell/rules/grid_manager.h"
+
+namespace dozen::Stackwell {
+
+class GameManager : public Component, public Singleton<GameManager> {
+ public:
+  /// The camera's size as the scene opens.
+  static constexpr float kMainMenuSize = 13.5f;
+
+  Ref<Camera> camera;
+  Ref<AudioManager> audio;
+  GridManager grid;
+  ScoreManager score;
+
+  Signal<> onPlaying;
+  Signal<> onSpawned;
+  Signal<> onLanded;
+  /// With the row, just before it goes.
+  Signal<int> onRowCleared;
+  Signal<> onGameOver;
+
+  bool IsOver() const { return state_ == State::GameOver; }
+  bool IsDeleteRowNow() const { return clearing_.IsRunning(); }
+
+  // What the player does to the falling piece; nothing when there is none.
+  void MoveHorizontal(int columns) { grid.Move({columns, 0}); }
+  /// By +90° when `isCw`, which on the screen is anticlockwise.
+  void RotateClockWise(bool isCw) { grid.Turn(isCw); }
+  void InstantFall();
+
+  /// Zooms the camera to its playing size, and then sends in a piece unless one is there.
+  void EnterGamePlayState();
+  void Restart();
+  /// Stores a game that is not over; rows that are being cleared are finished first.
+  void Save();
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+  void OnUpdate() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override { Save(); }
+
+ private:
+  enum class State { None, GamePlay, GameOver };
+
+  void SetState(State state);
+  void EnterGameOverState();
+  void ZoomIn();
+  void Activate();
+  void Spawn();
+  void FreeFall();
+  Routine PlaceShape();
+  bool ClearLowestFullRow();
+
+  State state_ = State::None;
+  bool isGameActive_ = false;
+  double playingSince_ = 0;
+  /// None until the falling piece has made its first step, which it makes at once.
+  std::optional<double> lastFall_;
+  bool fallingFast_ = false;
+  RunningRoutine clearing_;
+  Tween zoom_;
+};
+
+}  // namespace dozen::Stackwell

@@ -1,0 +1,80 @@
+#include "games/stackwell/play/player_input_manager.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+
+#include "engine/clock.h"
+#include "engine/device.h"
+#include "platform/files.h"
+
+namespace dozen::Stackwell {
+namespace {
+
+struct Screenshots {
+  int taken = 0;
+};
+
+}  // namespace
+
+void PlayerInputManager::OnCreate() {
+  game->onSpawned.Connect(*this, [this] { isActive_ = true; });
+}
+
+void PlayerInputManager::OnUpdate() {
+  if (Input::KeyDown(Key::Space)) TakeScreenshot();
+  if (!isActive_ || Time::Scale() == 0) return presses_.clear();
+
+  if (inputType == InputMethod::KeyboardInput) KeyboardInput();
+  for (const Touch& touch : Input::Touches()) {
+    if (inputType == InputMethod::TouchInput || (inputType == InputMethod::MouseInput && touch.finger == 0))
+      Follow(touch);
+  }
+}
+
+void PlayerInputManager::DownButtonInput() {
+  if (!game->grid.currentShape()) return;
+  isActive_ = false;
+  game->InstantFall();
+}
+
+void PlayerInputManager::KeyboardInput() {
+  if (Input::KeyDown(Key::A) || Input::KeyDown(Key::Up)) {
+    game->RotateClockWise(false);
+  } else if (Input::KeyDown(Key::D)) {
+    game->RotateClockWise(true);
+  }
+  if (Input::KeyDown(Key::Left)) {
+    LeftButtonInput();
+  } else if (Input::KeyDown(Key::Right)) {
+    RightButtonInput();
+  } else if (Input::KeyDown(Key::Down)) {
+    DownButtonInput();
+  }
+}
+
+void PlayerInputManager::Follow(const Touch& touch) {
+  if (touch.began && !touch.overUi) presses_[touch.finger] = {touch.position, Time::Now()};
+  if (!touch.ended) return;
+  const auto entry = presses_.extract(touch.finger);
+  if (!entry) return;
+
+  const Press& press = entry.mapped();
+  if (Time::Now() - press.time > tapInterval) return Swipe(touch.position - press.position);
+  game->RotateClockWise(press.position.x >= std::floor(Screen::Size().x / 2));
+}
+
+void PlayerInputManager::Swipe(Vec2 movement) {
+  constexpr float kMostAskew = 0.5f;
+  if (movement == Vec2{}) return;
+  const Vec2 direction = glm::normalize(movement);
+  if (std::abs(direction.y) < kMostAskew) game->MoveHorizontal(direction.x < 0 ? -1 : 1);
+  if (direction.y < 0 && std::abs(direction.x) < kMostAskew) DownButtonInput();
+}
+
+void PlayerInputManager::TakeScreenshot() {
+  const std::string name = fmt::format("ScreenShots/{}.png", ++Static<Screenshots>().taken);
+  Device::Current().data.Write(name, platform::EncodePng(Screen::Capture()));
+}
+
+}  // namespace dozen::Stackwell

@@ -1,0 +1,46 @@
+// Turns keys, swipes, taps and the on-screen buttons into moves of the falling piece.
+#pragma once
+
+#include <map>
+
+#include "engine/input.h"
+#include "games/stackwell/play/game_manager.h"
+
+namespace dozen::Stackwell {
+
+enum class InputMethod { KeyboardInput, MouseInput, TouchInput, ButtonInput };
+
+class PlayerInputManager : public Component {
+ public:
+  Ref<GameManager> game;
+  InputMethod inputType = InputMethod::KeyboardInput;
+  /// A press that lasts longer is a swipe; a shorter one is a tap.
+  float tapInterval = 0.13f;
+
+  // The on-screen buttons, which work with every method and also during a fast fall.
+  void LeftButtonInput() { game->MoveHorizontal(-1); }
+  void RightButtonInput() { game->MoveHorizontal(1); }
+  void TurnButtonInput() { game->RotateClockWise(false); }
+  void DownButtonInput();
+
+ protected:
+  void OnCreate() override;
+  void OnUpdate() override;
+
+ private:
+  struct Press {
+    Vec2 position;
+    double time;
+  };
+
+  void KeyboardInput();
+  void Follow(const Touch& touch);
+  void Swipe(Vec2 movement);
+  void TakeScreenshot();
+
+  /// From each new piece until the player sends it down.
+  bool isActive_ = false;
+  std::map<int, Press> presses_;  ///< By finger.
+};
+
+}  // namespace dozen::Stackwell

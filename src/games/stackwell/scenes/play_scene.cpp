@@ -1,0 +1,105 @@
+// The well, the score above it and the buttons below.
+#include "engine/device.h"
+#include "games/stackwell/play/player_input_manager.h"
+#include "games/stackwell/play/well_view.h"
+#include "games/stackwell/scenes/scenes.h"
+#include "services/config.h"
+#include "style/controls.h"
+#include "style/effects.h"
+#include "style/screens.h"
+
+namespace dozen::Stackwell {
+namespace {
+
+constexpr Vec2 kWellSize{kColumns, kRows};
+constexpr Vec2 kWellCentre = (kWellSize - 1.f) / 2.f;
+
+/// The score's labels are placed in the units of a canvas this wide.
+constexpr float kScoreCanvasWidth = 1800;
+
+void AddWell(GameManager& game) {
+  game.camera = NewNode("Main Camera")
+                    .SetPosition(kWellCentre + Vec2{0, -0.2f})
+                    .Add<Camera>(GameManager::kMainMenuSize);
+
+  Node& frame =
+      NewNode("WellFrame").SetPosition(kWellCentre + Vec2{0, -0.09f}).SetSize(kWellSize + Vec2{0.6f, 0.78f});
+  Panel& card = style::Card(frame);
+  card.radius = 0.5f;
+  card.lip = 0.18f;
+
+  Node& well = NewNode("Well").SetPosition(kWellCentre).SetSize(kWellSize).SetClips();
+  well.Add<Image>("Sprites/Cells");
+  well.AddChild("blockHolder").SetPosition(-kWellCentre).Add<WellView>().game = game;
+}
+
+void AddScore(Node& node, GameManager& game) {
+  const bool isPad = Config::SharedConfig().isPad;
+  style::InUnitsOf(node.AnchorAt(Anchor::kTop, {0, -114}), kScoreCanvasWidth);
+  style::Label(node.AddChild("ScoreLabel").SetY(isPad ? 100 : 110), Tr("得分", "Score"), 70,
+               style::kQuietText);
+  Text& score = style::Label(node.AddChild("ScoreText").SetY(isPad ? -50 : -20).SetSize({720, 0}), "0", 160);
+
+  Node& best = node.AddChild("HighScore").SetY(Screen::Ratio() > 2.1f ? -210 : -180);
+  Node& crown = style::Icon(best.AddChild("Icon").SetSize(76), "crown", style::kYellow).node();
+  Text& highScore = style::Label(best.AddChild("Text").SetX(48), "", 76, style::kYellow);
+
+  const auto refresh = [&game, &score, &highScore, &crown] {
+    score.SetNumber(game.score.currentScore());
+    highScore.SetNumber(game.score.highScore());
+    crown.SetX(-highScore.PreferredSize().x / 2 - 8);
+  };
+  refresh();
+  game.score.onChanged.Connect(node, refresh);
+  game.onRowCleared.Connect(node, [&score](int) { style::Bump(score.node()); });
+}
+
+void AddNextShape(Node& node) {
+  style::Hollow(node.AnchorAt(Anchor::kTopRight, {-style::kMargin - 116, -140}).SetSize({232, 200}), 36);
+  style::Label(node.AddChild("NextShapeLabel").SetY(60), Tr("下一个", "Next"), style::kSmallType,
+               style::kQuietText);
+  Node& frame = node.AddChild("NextShapeFrame").SetY(10);
+  for (int i = 0; i < 4; ++i) frame.AddChild("Block").SetSize(47).Add<Image>();
+  frame.Add<NextShapePreview>();
+}
+
+void AddControls(Node& node, PlayerInputManager& input) {
+  node.AnchorAt(Anchor::kBottom, {0, Screen::Ratio() > 2.1f ? 250 : 170});
+  const auto add = [&](const char* name, float x, const char* icon, Color color,
+                       void (PlayerInputManager::*handler)()) {
+    Node& button = node.AddChild(name).SetX(x).SetSize(204).SetScale(Config::SharedConfig().isPad ? 0.9f : 1);
+    style::IconButton(button, icon, color).onClick.Connect(input, handler);
+  };
+  add("Left", -384, "back", style::kRaised, &PlayerInputManager::LeftButtonInput);
+  add("Right", -150, "forward", style::kRaised, &PlayerInputManager::RightButtonInput);
+  add("Down", 150, "drop", style::kOrange, &PlayerInputManager::DownButtonInput);
+  add("Turn", 384, "rotate", style::kCyan, &PlayerInputManager::TurnButtonInput);
+}
+
+}  // namespace
+
+void BuildScene() {
+  Node& canvas = style::NewScreen();
+  Node& managers = NewNode("Managers");
+  auto& game = managers.Add<GameManager>();
+  game.audio = managers.Add<AudioManager>();
+  game.audio->soundSource = managers.Add<AudioSource>();
+
+  auto& input = managers.Add<PlayerInputManager>();
+  input.game = game;
+  input.inputType = Device::Current().hasTouchScreen ? InputMethod::TouchInput : InputMethod::KeyboardInput;
+  auto& ui = managers.Add<UIManager>();
+  ui.game = game;
+
+  AddWell(game);
+  Node& inGame = canvas.AddChild("InGameUI").Stretch().SetAlpha(0).SetActive(false);
+  ui.inGameUI = inGame;
+  style::IconButton(inGame.AddChild("Pause").AnchorAt(Anchor::kTopLeft, {114, -114}), "pause")
+      .onClick.Connect(ui, &UIManager::OnClickBackButton);
+  AddScore(inGame.AddChild("Score"), game);
+  AddNextShape(inGame.AddChild("Next"));
+  AddControls(inGame.AddChild("Controls"), input);
+  AddPopUps(canvas, ui);
+}
+
+}  // namespace dozen::Stackwell

@@ -1,0 +1,246 @@
+// Whole games by keys and by pointer, the popups and the saved game.
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "games/stackwell/play/player_input_manager.h"
+#include "games/stackwell/play/spawn_manager.h"
+#include "tests/player/player_test.h"
+
+namespace dozen::Stackwell {
+namespace {
+
+using platform::RecordedCall;
+
+/// Rows 0 and 2 lack only their first cell, and an upright I is falling into that gap. Row 1 has one block.
+std::string AboutToClearTwoRows() {
+  std::string text =
+      "I|0.5$5.5$0|0$0$90|Block4|0$4$0,0$5$0,0$6$0,0$7$0|0$0$0,0$0$0,0$0$0,0$0$0|1!O|0$0$0|0$0$0|Block1|5$1$"
+      "0|0$0$0|0";
+  for (int x = 1; x < kColumns; ++x)
+    text += fmt::format("!O|0$0$0|0$0$0|Block0|{0}$0$0,{0}$2$0|0$0$0,0$0$0|0", x);
+  return text;
+}
+
+class StackwellTest : public PlayerTest {
+ protected:
+  void Enter() { Open({"BtnEliminate", "stackwell"}); }
+
+  void Play() {
+    Enter();
+    driver->Tap("ContinueButton");
+    driver->Wait(1.1);
+  }
+
+  void PlayStored(std::string well, std::string next = "1&3") {
+    options.preferences = {
+        {"StackwellHistory", std::move(well)}, {"CurrentScoreHistory", 1200}, {"NextShape", std::move(next)}};
+    Start();
+    Play();
+  }
+
+  static GameManager& Game() { return *GameManager::instance(); }
+  static const StackwellShape& Piece() { return Game().grid.currentShape().value(); }
+  static int Score() { return Game().score.currentScore(); }
+
+  void Lose() {
+    while (!Game().IsOver()) driver->Press(Key::Down);
+    driver->Wait(1);
+  }
+
+  /// How good the well would be with `piece` dropped: low, and with few covered holes.
+  static int Worth(const StackwellShape& piece) {
+    GridManager grid = Game().grid;
+    if (!grid.Enter(piece)) return -1'000'000;
+    while (grid.Move({0, -1})) {
+    }
+    const StackwellShape dropped = *grid.currentShape();
+    grid.Land();
+    int worth = 0;
+    for (const Block& block : dropped.blocks) {
+      worth -=
+          block.cell.y + (grid.IsValidGridPosition({.blocks = {{block.cell - glm::ivec2(0, 1)}}}) ? 7 : 0);
+    }
+    return worth;
+  }
+
+  /// Plays `pieces` pieces sensibly; `act` is given "Turn", "Left", "Right" or "Down".
+  void PlayWell(int pieces, const std::function<void(std::string_view)>& act) {
+    for (; pieces > 0; --pieces) {
+      int bestTurns = 0, bestShift = 0, best = -1'000'000;
+      StackwellShape turned = Piece();
+      for (int turns = 0; turns < 4; ++turns, turned = turned.Turned(false)) {
+        for (int shift = -5; shift <= 5; ++shift) {
+          if (const int worth = Worth(turned.Moved({shift, 0})); worth > best)
+            std::tie(best, bestTurns, bestShift) = std::tuple(worth, turns, shift);
+        }
+      }
+      const int id = Piece().blocks[0].id;
+      for (int i = 0; i < bestTurns; ++i) act("Turn");
+      for (int i = 0; i < std::abs(bestShift); ++i) act(bestShift < 0 ? "Left" : "Right");
+      act("Down");
+      while (!Game().IsOver() && (!Game().grid.currentShape() || Piece().blocks[0].id == id))
+        driver->Wait(0.05);
+    }
+  }
+};
+
+class StackwellGame : public StackwellTest, public testing::WithParamInterface<InputMethod> {
+ protected:
+  void Act(std::string_view action) {
+    constexpr Vec2 kOnTheWell{400, 900};
+    if (GetParam() == InputMethod::ButtonInput) return driver->Tap(action);
+    if (GetParam() == InputMethod::KeyboardInput) {
+      return driver->Press(action == "Turn"   ? Key::Up
+                           : action == "Down" ? Key::Down
+                           : action == "Left" ? Key::Left
+                                              : Key::Right);
+    }
+    if (action == "Turn") return driver->Tap(kOnTheWell);
+    driver->Drag(kOnTheWell,
+                 kOnTheWell + (action == "Down" ? Vec2{20, 200} : Vec2{action == "Left" ? -200 : 200, 20}),
+                 10);
+  }
+};
+
+TEST_P(StackwellGame, ClearsRowsResumesAfterARestartAndIsLost) {
+  constexpr int kPieces = 30;
+  options.hasTouchScreen = GetParam() == InputMethod::TouchInput;
+  Start();
+  Play();
+  if (!options.hasTouchScreen) FindComponent<PlayerInputManager>()->inputType = GetParam();
+  PlayWell(kPieces, [this](std::string_view action) { Act(action); });
+
+  int blocks = 0;
+  for (const StackwellShape& shape : Game().grid.Landed()) blocks += static_cast<int>(shape.blocks.size());
+  const int score = (4 * kPieces - blocks) / kColumns * 100;
+  EXPECT_GE(score, 600);
+  EXPECT_EQ(driver->TextOf("ScoreText"), std::to_string(score));
+
+  const std::string well = PackWell(Game().grid);
+  const std::optional<NextShape> next = SpawnManager::Get().next;
+  Restart();
+  Enter();
+  EXPECT_EQ(PackWell(Game().grid), well);
+  EXPECT_EQ(SpawnManager::Get().next, next);
+
+  driver->Tap("ContinueButton");
+  FindComponent<PlayerInputManager>()->inputType = InputMethod::KeyboardInput;
+  Lose();
+  EXPECT_EQ(driver->TextOf("GameOverScore"), std::to_string(score));
+  EXPECT_EQ(Prefs().GetInt("HighScore"), score);
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, StackwellGame,
+                         testing::Values(InputMethod::KeyboardInput, InputMethod::MouseInput,
+                                         InputMethod::TouchInput, InputMethod::ButtonInput));
+
+TEST_F(StackwellTest, RowsClearOneAfterAnotherAndRefuseAPause) {
+  PlayStored(AboutToClearTwoRows());
+  driver->Press(Key::Down);
+  driver->Wait(0.4);
+  EXPECT_EQ(Score(), 1300);
+  driver->Tap("Pause");
+  driver->Press(Key::Back);
+  EXPECT_FALSE(driver->Sees("GamePause"));
+
+  driver->Wait(0.6);
+  EXPECT_EQ(Score(), 1400);
+  driver->Wait(0.8);
+  EXPECT_EQ(Piece().type, ShapeType::O) << "the stored next piece, in a fresh run";
+  EXPECT_EQ(Piece().sprite, 3);
+  EXPECT_THAT(PackWell(Game().grid), testing::HasSubstr("Block1|5$0$0"));
+}
+
+TEST_F(StackwellTest, QuittingDuringAClearSavesItFinished) {
+  PlayStored(AboutToClearTwoRows());
+  driver->Press(Key::Down);
+  driver->Wait(0.2);
+  ASSERT_TRUE(Game().IsDeleteRowNow());
+  Restart();
+  Enter();
+  Restart();  // Merely entering does not use the saved game up.
+  Enter();
+  EXPECT_EQ(Score(), 1400);
+  EXPECT_FALSE(Game().grid.LowestFullRow());
+}
+
+TEST_F(StackwellTest, ALostOrRestartedGameDoesNotComeBack) {
+  PlayStored(AboutToClearTwoRows());
+  Open({"Pause", "RestartButton"});
+  EXPECT_FALSE(Prefs().HasKey("StackwellHistory"));
+
+  Open({"Pause", "ContinueButton"});
+  Lose();
+  driver->Tap(Vec2{20, 1000});
+  EXPECT_TRUE(driver->Sees("GameOver"));
+  TapAndSettle("RestartButton");
+  Lose();
+  EXPECT_THAT(driver->host.calls, testing::Contains(RecordedCall{"ShowInt", {"GameOverStackwell"}}).Times(1));
+  EXPECT_THAT(driver->host.calls,
+              testing::Contains(RecordedCall{"ShowInt", {"GamePauseStackwell"}}).Times(2));
+
+  driver->Press(Key::Back);
+  driver->Wait(1);
+  Enter();
+  EXPECT_EQ(PackWell(Game().grid), "");
+  EXPECT_EQ(Score(), 0);
+}
+
+TEST_F(StackwellTest, ThePausePopUpHoldsThePieceUntilAPressOutside) {
+  Start();
+  Play();
+  driver->Press(Key::Back);
+  const std::string well = PackWell(Game().grid);
+  driver->Press(Key::Left);
+  driver->Wait(3);
+  EXPECT_EQ(PackWell(Game().grid), well);
+
+  driver->Tap(Vec2{20, 1000});
+  driver->Wait(1);
+  EXPECT_NE(PackWell(Game().grid), well);
+  driver->Press(Key::Back);
+  driver->Press(Key::Back);
+  EXPECT_EQ(driver->Game(), "hub");
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(StackwellTest, StatisticsAndTheSoundSwitchStoreNothing) {
+  PlayStored(AboutToClearTwoRows());
+  Lose();
+  TapAndSettle("PlayerStatsButton");
+  EXPECT_EQ(driver->TextOf("TotalScore/Value"), "1400");
+  EXPECT_EQ(driver->TextOf("Games/Value"), "1");
+  Open({"ClearStats", "Close", "SettingsButton", "Sound/Toggle", "Close"});
+
+  driver->audio.played.clear();
+  TapAndSettle("RestartButton");
+  Lose();
+  EXPECT_TRUE(driver->audio.played.empty());
+  EXPECT_EQ(Prefs().GetInt("sound_enabled", 1), 1);
+  EXPECT_EQ(Prefs().GetInt("HighScore"), 1400);
+}
+
+TEST_F(StackwellTest, ADamagedSaveIsLoggedAndPlayGoesOn) {
+  PlayStored("junk!O|0$0$0|0$0$0|Block1|5$0$0|0$0$0|0", "9&9");
+  EXPECT_TRUE(TakeLogged("获取shape失败"));
+  EXPECT_TRUE(TakeLogged("NextShape"));
+  EXPECT_EQ(Game().grid.Landed().size(), 1u);
+  EXPECT_TRUE(Game().grid.currentShape());
+}
+
+TEST_F(StackwellTest, TheSpaceKeySavesAScreenshot) {
+  options.settings.screen = {270, 480};
+  Start();
+  Enter();
+  driver->Press(Key::Space);
+  EXPECT_TRUE(platform::DecodeImage(Device::Current().data.Read("ScreenShots/1.png").value_or("")));
+}
+
+TEST_F(StackwellTest, SurvivesRandomPlay) {
+  options.settings.screen = {270, 480};  // The space key takes screenshots.
+  options.hasTouchScreen = true;
+  PlayAtRandom(1500, 1, [this] { Play(); });
+}
+
+}  // namespace
+}  // namespace dozen::Stackwell
