@@ -74,6 +74,8 @@ Tween MoveBy(Node& node, Vec2 amount, float seconds);
 Tween MoveToWorld(Node& node, Vec2 world, float seconds);
 /// From where it is through `positions`, in straight lines at an even pace.
 Tween MoveAlong(Node& node, std::vector<Vec2> positions, float seconds);
+/// The same along a smooth curve.
+Tween MoveThrough(Node& node, std::vector<Vec2> positions, float seconds);
 Tween ScaleTo(Node& node, Vec2 scale, float seconds);
 Tween ScaleTo(Node& node, float scale, float seconds);
 Tween RotateTo(Node& node, float degrees, float seconds);

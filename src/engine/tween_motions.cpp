@@ -34,6 +34,37 @@ Vec2 PointAlong(const std::vector<Vec2>& points, float distance) {
   return points.back();
 }
 
+std::vector<Vec2> WayFrom(const Node& node, std::vector<Vec2> positions) {
+  positions.insert(positions.begin(), node.Position());
+  return positions;
+}
+
+/// Short legs along the Catmull-Rom spline through `points`.
+std::vector<Vec2> Smoothed(const std::vector<Vec2>& points) {
+  constexpr int kLegsPerSpan = 12;
+  const int last = std::ssize(points) - 1;
+  const auto at = [&](int index) { return points[std::clamp(index, 0, last)]; };
+  std::vector<Vec2> curve;
+  for (int span = 0; span < last; ++span) {
+    const Vec2 a = at(span - 1), b = at(span), c = at(span + 1), d = at(span + 2);
+    for (int leg = 0; leg < kLegsPerSpan; ++leg) {
+      const float t = static_cast<float>(leg) / kLegsPerSpan;
+      curve.push_back(b +
+                      t / 2 * (c - a + t * (2.f * a - 5.f * b + 4.f * c - d + t * (3.f * (b - c) + d - a))));
+    }
+  }
+  curve.push_back(points.back());
+  return curve;
+}
+
+Motion Following(Node& node, const std::vector<Vec2>& way) {
+  float length = 0;
+  for (std::size_t i = 1; i < way.size(); ++i) length += glm::distance(way[i - 1], way[i]);
+  return {length, [&node, way, length](float eased) {
+            node.SetPosition(eased == 1 ? way.back() : PointAlong(way, eased * length));
+          }};
+}
+
 }  // namespace
 
 Tween MoveTo(Node& node, Vec2 position, float seconds) {
@@ -52,15 +83,13 @@ Tween MoveToWorld(Node& node, Vec2 world, float seconds) {
 
 Tween MoveAlong(Node& node, std::vector<Vec2> positions, float seconds) {
   return Start(node, seconds, [&node, positions = std::move(positions)] {
-    std::vector<Vec2> path{node.Position()};
-    float length = 0;
-    for (const Vec2 position : positions) {
-      length += glm::distance(path.back(), position);
-      path.push_back(position);
-    }
-    return Motion{length, [&node, path, length](float eased) {
-                    node.SetPosition(eased == 1 ? path.back() : PointAlong(path, eased * length));
-                  }};
+    return Following(node, WayFrom(node, positions));
+  });
+}
+
+Tween MoveThrough(Node& node, std::vector<Vec2> positions, float seconds) {
+  return Start(node, seconds, [&node, positions = std::move(positions)] {
+    return Following(node, Smoothed(WayFrom(node, positions)));
   });
 }
 
