@@ -53,6 +53,11 @@ void AdPacing::CountSuccess(const std::string& placement) {
   Count(config.SuccessCount, config.AdSucType, placement);
 }
 
+void AdPacing::RequestIfSuccessIsDue(const std::string& placement) {
+  const Config& config = Config::SharedConfig();
+  if (config.SuccessCount % config.AdSucType == 0) Request(placement);
+}
+
 void AdPacing::CountFailure(const std::string& placement) {
   Config& config = Config::SharedConfig();
   Count(config.FailCount, config.AdFailType, placement);

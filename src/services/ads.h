@@ -22,6 +22,8 @@ namespace AdPacing {
 bool AdvertsAreOn();
 /// Counts a solved level; every third one brings the advert.
 void CountSuccess(const std::string& placement);
+/// The advert alone, for a game that has raised `Config::SuccessCount` itself before its result shows.
+void RequestIfSuccessIsDue(const std::string& placement);
 /// Counts a lost game; each one brings the advert.
 void CountFailure(const std::string& placement);
 /// The advert of a screen that has no counter, such as a pause screen.
