@@ -43,6 +43,15 @@ std::vector<Visit<State, Move>> BreadthFirst(const std::vector<State>& starts, a
   return visits;
 }
 
+/// The moves that lead from a start to the visit at `index`.
+template <class State, class Move>
+std::vector<Move> MovesTo(const std::vector<Visit<State, Move>>& visits, int index) {
+  std::vector<Move> moves;
+  for (const auto* at = &visits[index]; at->parent >= 0; at = &visits[at->parent]) moves.push_back(at->move);
+  std::ranges::reverse(moves);
+  return moves;
+}
+
 /// The fewest moves that lead from `start` to a state that `isGoal` accepts. None when there is no way, or
 /// when none is found among the nearest `maxStates` states.
 template <class State, class Move, class Hash = std::hash<State>>
@@ -53,10 +62,7 @@ std::optional<std::vector<Move>> ShortestPath(const State& start, auto expand, a
       {start}, expand, [&](const State& state) { return isGoal(state) || ++count >= maxStates; });
   if (!isGoal(visits.back().state)) return std::nullopt;
 
-  std::vector<Move> moves;
-  for (const auto* at = &visits.back(); at->parent >= 0; at = &visits[at->parent]) moves.push_back(at->move);
-  std::ranges::reverse(moves);
-  return moves;
+  return MovesTo(visits, std::ssize(visits) - 1);
 }
 
 }  // namespace dozen::levels
