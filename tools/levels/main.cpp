@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <map>
 
+#include "tools/levels/ballpath/generator.h"
 #include "tools/levels/common/options.h"
 #include "tools/levels/common/source_assets.h"
 #include "tools/levels/klotski/generator.h"
@@ -14,6 +15,7 @@ using namespace dozen;
 
 /// Each game by the name of its folder under assets/.
 const std::map<std::string, void (*)(const levels::Options&)> kGenerators{
+    {"ballpath", Wendary::GenerateLevels},
     {"klotski", Klotski::GenerateLevels},
 };
 
