@@ -1,5 +1,6 @@
 #include "app/scene_list.h"
 
+#include "games/ballpath/ballpath.h"
 #include "games/klotski/klotski.h"
 #include "games/stackwell/stackwell.h"
 #include "games/twinkle/twinkle.h"
@@ -17,6 +18,7 @@ void RegisterScenes() {
   Klotski::Register();
   twinkle::Register();
   Stackwell::Register();
+  Wendary::Register();
 }
 
 }  // namespace dozen

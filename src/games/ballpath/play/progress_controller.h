@@ -1,0 +1,38 @@
+// Copies the hint count to the remote progress store whenever it changes. Nothing is ever read back.
+#pragma once
+
+#include <string>
+
+#include "engine/component.h"
+#include "engine/statics.h"
+#include "platform/http.h"
+
+namespace dozen::Wendary {
+
+class ProgressController : public Component, public Singleton<ProgressController> {
+ public:
+  /// With none, nothing is sent.
+  std::string userID;
+
+  /// Uploads run one after another, so that two cannot each create a record. A failed one is not retried.
+  void UploadProgress();
+
+ protected:
+  void OnCreate() override { BecomeInstance(); }
+  void OnStart() override;
+
+ private:
+  using Method = platform::HttpRequest::Method;
+
+  Routine WorkOffUploads();
+  Routine IEUploadProgress();
+  /// To the collection's address followed by `suffix`.
+  std::shared_ptr<const platform::HttpResponse> Send(Method method, const std::string& suffix,
+                                                     std::string body = "") const;
+
+  decltype(platform::HttpRequest::headers) headers_;
+  /// Includes the one that is running.
+  int waitingUploads_ = 0;
+};
+
+}  // namespace dozen::Wendary
