@@ -1,0 +1,112 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "games/ballpath/rules/const.h"
+#include "games/ballpath/rules/track.h"
+#include "tests/games/ballpath/drawn_level.h"
+#include "tools/levels/ballpath/generator.h"
+#include "tools/levels/ballpath/solver.h"
+#include "tools/levels/common/search.h"
+#include "tools/levels/common/source_assets.h"
+
+namespace dozen::Wendary {
+namespace {
+
+#ifdef DOZEN_SANITIZE
+constexpr int kSearchEvery = 29;  // Searching is slow there, so a sample does.
+#else
+constexpr int kSearchEvery = 1;
+#endif
+constexpr int kLevelsPerMode = Const::NUMWORLD * Const::NUMLEVEL;
+
+/// `index` counts through all the worlds.
+Level Load(LevelMode mode, int index) {
+  const LevelId id{mode, index / Const::NUMLEVEL, index % Const::NUMLEVEL};
+  return ParseLevel(levels::ReadSourceAsset("ballpath/" + LevelPath(id) + ".json"));
+}
+
+/// The length of a shortest solution, by a search that estimates nothing. A state lists, for each cell, the
+/// first cell that began with the same tile.
+int FewestByBruteForce(const Level& first) {
+  Level level = first;
+  const auto at = [&](const std::string& state) -> const Level& {
+    for (std::size_t i = 0; i < state.size(); ++i) level.maps[i] = first.maps[state[i]];
+    return level;
+  };
+  const auto expand = [&](const std::string& state, auto reach) {
+    if (FindTrack(at(state))) return;
+    for (const Move& move : LegalMoves(level)) {
+      std::string next = state;
+      std::swap(next[level.IndexOf(move.from)], next[level.IndexOf(move.to)]);
+      reach(move, next);
+    }
+  };
+  const auto wins = [&](const std::string& state) {
+    const auto track = FindTrack(at(state));
+    const auto tileAt = [&](Cell cell) { return level.TileAt(cell); };
+    return track && (level.mode == LevelMode::Classic || CountStars(*track, tileAt) == 3);
+  };
+  std::string start;
+  for (const TileP& tile : first.maps) start += std::ranges::find(first.maps, tile) - first.maps.begin();
+  return std::ssize(levels::ShortestPath<std::string, Move>(start, expand, wins).value());
+}
+
+TEST(Solver, AgreesWithBruteForce) {
+  for (const LevelMode mode : kModes) {
+    for (int index = 0; index < 32; index += kSearchEvery) {
+      const Level level = Load(mode, index);
+      EXPECT_EQ(level.targetMove, FewestByBruteForce(level)) << NameOf(mode) << index;
+    }
+  }
+}
+
+TEST(Solver, InStarModeNoLesserTrackMayCompleteOnTheWay) {
+  // The starless straight has to pass the gap in the track to make room for the one with the star.
+  Level level = Drawn("F . F F  Sr . Flr* Fld*  F lr F Gu  F lr* F F", 4);
+  EXPECT_FALSE(Solve(level));
+  level.mode = LevelMode::Classic;
+  EXPECT_EQ(Solve(level).value().size(), 1u);
+}
+
+TEST(Generator, MakesAPuzzleOfTheLengthThatItClaims) {
+  levels::Rng rng(7);
+  const Level level = ParseLevel(WriteLevel(MakePuzzle({LevelMode::Star, 0, 9}, rng)));
+  EXPECT_EQ(level.targetMove, 4);
+  EXPECT_EQ(FewestByBruteForce(level), 4);
+}
+
+TEST(Levels, StateTheFewestMovesAndTheTrackThatTheyMake) {
+  for (const LevelMode mode : kModes) {
+    for (int index = 0; index < kLevelsPerMode; index += kSearchEvery) {
+      SCOPED_TRACE(testing::Message() << NameOf(mode) << index);
+      Level level = Load(mode, index);
+      const std::vector<Move> moves = Solve(level).value();
+      EXPECT_EQ(std::ssize(moves), level.targetMove);
+      for (const Move& move : moves) Apply(level, move);
+      EXPECT_EQ(FindTrack(level), level.hintPath);
+    }
+  }
+}
+
+TEST(Levels, AreDistinctUnsolvedAndRiseFromOneMove) {
+  std::set<std::string> boards;
+  for (const LevelMode mode : kModes) {
+    int previous = 1;
+    EXPECT_EQ(Load(mode, 0).targetMove, previous);
+    for (int index = 0; index < kLevelsPerMode; ++index) {
+      SCOPED_TRACE(testing::Message() << NameOf(mode) << index);
+      const Level level = Load(mode, index);
+      EXPECT_EQ(level.mode, mode);
+      EXPECT_EQ(std::ranges::count(level.maps, true, &TileP::hasStar), mode == LevelMode::Star ? 3 : 0);
+      EXPECT_FALSE(FindTrack(level));
+      EXPECT_TRUE(boards.insert(WriteLevel({.maps = level.maps})).second);
+      EXPECT_GE(level.targetMove, std::exchange(previous, level.targetMove));
+    }
+    EXPECT_GE(previous, 20);
+  }
+}
+
+}  // namespace
+
+}  // namespace dozen::Wendary
