@@ -23,7 +23,7 @@ const Registration kPlay({
         [](Driver& player) {
           TapThrough(player, {"BtnWendary", "Play"});
         },
-    // The stars turn, while the hint is drawn and put away over and over.
+    // The hint is drawn and put away over and over.
     .keepBusy = [](Driver& player, int) { player.Tap("Footer/Hint"); },
 });
 

@@ -40,7 +40,7 @@ void TileHint::UpdateUI() {
 
 void StarAnimation::OnUpdate() {
   // After a fifth of a turn a star looks as it did.
-  constexpr float kFrames = 24, kDegreesPerFrame = 72 / kFrames;
+  constexpr float kFrames = 7, kDegreesPerFrame = 72 / kFrames;
   frame_ = std::fmod(frame_ + framesPerSecond * Time::Delta(), kFrames);
   node().SetRotation(-std::floor(frame_) * kDegreesPerFrame);
 }

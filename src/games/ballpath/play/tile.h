@@ -31,10 +31,10 @@ class TileHint : public CellPiece {
   void UpdateUI();
 };
 
-/// A star that turns frame by frame.
+/// Turns a star frame by frame. On the board it rests, so that a waiting screen costs nothing.
 class StarAnimation : public Component {
  public:
-  float framesPerSecond = 12;
+  float framesPerSecond = 0;
 
  protected:
   void OnUpdate() override;
