@@ -1,6 +1,7 @@
 #include "app/scene_list.h"
 
 #include "games/ballpath/ballpath.h"
+#include "games/brisolt/brisolt.h"
 #include "games/klotski/klotski.h"
 #include "games/stackwell/stackwell.h"
 #include "games/twinkle/twinkle.h"
@@ -15,6 +16,7 @@ void RegisterScenes() {
   kit::RegisterKitTemplates();
   RegisterHub();
 
+  Brisolt::Register();
   Klotski::Register();
   twinkle::Register();
   Stackwell::Register();

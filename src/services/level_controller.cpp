@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/device.h"
+#include "engine/stored_int.h"
 #include "services/config.h"
 
 namespace dozen::LevelController {
@@ -12,7 +13,10 @@ namespace {
 const std::string kLargestGridKey = "ten_ten_level";
 constexpr int kLowestOldKey = 2, kHighestOldKey = 51;
 
-std::string UnlockKey(int world) { return "unlocked_level_world_" + std::to_string(world); }
+StoredInt UnlockedLevel(int world) {
+  constexpr int kPastLastLevel = 61;
+  return {"unlocked_level_world_" + std::to_string(world), 1, kPastLastLevel, StoredInt::Store::Encrypted};
+}
 
 std::string GridKey(int mode) {
   switch (mode) {
@@ -50,8 +54,8 @@ void MigrateOldKeys() {
 }  // namespace
 
 int GetCurrentLevel() { return EncryptedPrefs().GetInt("current_level", 1); }
-int GetUnlockLevel(int world) { return EncryptedPrefs().GetInt(UnlockKey(world), 1); }
-void SetUnlockLevel(int world, int level) { EncryptedPrefs().SetInt(UnlockKey(world), level); }
+int GetUnlockLevel(int world) { return UnlockedLevel(world).Get(1); }
+void SetUnlockLevel(int world, int level) { UnlockedLevel(world).Set(level); }
 
 int GetMaxLevel(int mode) {
   if (GridKey(mode) == kLargestGridKey) MigrateOldKeys();

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "tools/levels/ballpath/generator.h"
+#include "tools/levels/brisolt/generator.h"
 #include "tools/levels/common/options.h"
 #include "tools/levels/common/source_assets.h"
 #include "tools/levels/klotski/generator.h"
@@ -16,6 +17,7 @@ using namespace dozen;
 /// Each game by the name of its folder under assets/.
 const std::map<std::string, void (*)(const levels::Options&)> kGenerators{
     {"ballpath", Wendary::GenerateLevels},
+    {"brisolt", Brisolt::GenerateLevels},
     {"klotski", Klotski::GenerateLevels},
 };
 

@@ -1,0 +1,127 @@
+#include "games/brisolt/play/main_controller.h"
+
+#include "engine/camera.h"
+#include "games/brisolt/play/content.h"
+#include "games/brisolt/play/game_state.h"
+#include "kit/dialog_controller.h"
+#include "kit/options.h"
+#include "kit/utils.h"
+#include "platform/log.h"
+#include "services/ads.h"
+#include "services/game_rate.h"
+#include "services/hints.h"
+#include "services/level_controller.h"
+#include "services/sound.h"
+#include "style/basics.h"
+#include "style/effects.h"
+
+namespace dozen::Brisolt {
+
+void MainController::OnCreate() {
+  BaseController::OnCreate();
+  BecomeInstance();
+}
+
+void MainController::OnStart() {
+  BaseController::OnStart();
+  if (Screen::Ratio() > kVeryTall) {
+    FindNode("Header")->SetY(-100 * kUnit);
+    FindNode("Footer")->SetY(-1170 * kUnit);
+  }
+  GameState& state = GameState::Get();
+  world_ = state.chosenWorld;
+  level_ = state.chosenLevel;
+  levelText->text = Tr("关卡 ", "Level ") + std::to_string(level_);
+  state.canPlay = true;
+  if (!LoadLevel()) {
+    notice->text = Tr("这一关无法加载。", "This level could not be loaded.");
+    return;
+  }
+
+  tileRegion->onComplete.Connect(*this, &MainController::OnComplete);
+  tileRegion->onPieceLanded.Connect(*this, [this] { Utils::IncreaseNumMoves(world_, level_); });
+  if (world_ == 1 && level_ == 1) Teach();
+  ProcessLevelGift();
+  Utils::IncreaseNumMoves(world_, level_);
+  OfferRating(level_, &node());
+}
+
+bool MainController::LoadLevel() try {
+  const std::optional<std::string> text = kit::CUtils::ReadFileContent(LevelPath(world_, level_));
+  if (!text) throw MalformedLevel("it is missing");
+  const GameLevel gameLevel = ParseLevel(*text);
+
+  const std::optional<LevelPrefs> saved = ParsePlacement(gameLevel, Utils::GetLevelData(world_, level_));
+  if (!saved) Log::Warning("the saved placement of {} is damaged and is ignored", LevelPath(world_, level_));
+  tileRegion->Load(gameLevel, saved.value_or(LevelPrefs(gameLevel.pieces.size())));
+  return true;
+} catch (const MalformedLevel& fault) {
+  Log::Error("the level {} cannot be played: {}", LevelPath(world_, level_), fault.what());
+  return false;
+}
+
+void MainController::Teach() {
+  notice->text = Tr("把拼块拖到棋盘上，填满每一格。", "Drag the pieces up to fill every slot.");
+  const Piece& first = *tileRegion->pieces().front();
+  if (first.status() != Piece::Status::OnBottom) return;
+
+  Node& hand = style::Hand(tileRegion->dragRegion->AddChild("Hand"), 120);
+  style::Demonstrate(
+      hand, {hand.PositionAtScreen(first.node().ScreenPosition()), GetLocalPosition(first.info.center())});
+  tileRegion->onPieceLanded.Connect(hand, [&hand] { hand.Destroy(); });
+}
+
+void MainController::ProcessLevelGift() {
+  if (level_ % 4 != 3 || Utils::IsGiftReceived(world_, level_)) return;
+  Utils::ReceiveGift(world_, level_);
+  After(0.5f, [] { kit::DialogController::ShowDialog(kit::DialogType::LevelGift); });
+}
+
+void MainController::ShowHint() {
+  Sound::Click();
+  PayForHint([this] { return GameState::Get().canPlay && tileRegion->ShowHint(); });
+}
+
+void MainController::OnComplete(int numTile) {
+  GameState::Get().canPlay = false;
+  Utils::SetLevelData(world_, level_, WritePlacement(tileRegion->Placement()));
+  if (LevelController::GetUnlockLevel(world_) == level_) LevelController::SetUnlockLevel(world_, level_ + 1);
+  After(numTile * 0.03f + 0.7f, [] {
+    kit::DialogController::ShowDialog(kit::DialogType::Complete);
+    style::Confetti();
+  });
+  Sound::Play(Sound::Others::Complete);
+  AdPacing::CountSuccess("GameSuccessBrisolt");
+}
+
+void MainController::Replay() {
+  GameState::Get().canPlay = true;
+  tileRegion->Clear();
+  Sound::Play(Sound::Others::Replay);
+}
+
+void CompleteDialog::OnReplayClick() {
+  Close();
+  MainController::instance()->Replay();
+}
+
+void CompleteDialog::OnNextClick() {
+  int& level = GameState::Get().chosenLevel;
+  if (level == Const::MAX_LEVEL) return OnMenuClick();
+  Close();
+  ++level;
+  kit::CUtils::LoadScene(kPlayScene, true);
+}
+
+void CompleteDialog::OnMenuClick() {
+  Close();
+  kit::CUtils::LoadScene(kLevelScene, true);
+}
+
+void HintEffect::OnStart() {
+  tween::FadeTo(node().SetAlpha(0.2f), 0.65f, 0.6f)
+      .SetEase(Ease::InOutSine)
+      .SetLoops(Tween::kForever, LoopKind::PingPong);
+}
+
+}  // namespace dozen::Brisolt

@@ -1,0 +1,154 @@
+#include "games/brisolt/play/tile_region.h"
+
+#include <algorithm>
+
+#include "engine/graphics/image.h"
+#include "games/brisolt/rules/hints.h"
+#include "style/effects.h"
+
+namespace dozen::Brisolt {
+namespace {
+
+/// How near a slot the centre tile must be, in board units.
+constexpr float kSnapDistance = 40;
+constexpr float kUnderlayScale = 1.3f;
+constexpr float kFadeInterval = 0.03f;
+
+}  // namespace
+
+Node& AddHexagon(Node& parent, std::string name, Vec2 position, std::string_view sprite, Color tint) {
+  return parent.AddChild(std::move(name))
+      .SetPosition(position)
+      .SetSize({WIDTH, HEIGHT})
+      .Add<Image>(sprite, tint)
+      .node();
+}
+
+void TileRegion::OnCreate() {
+  BecomeInstance();
+  highlights_.objectPrefab = [this]() -> Node& {
+    return AddHexagon(*highlightsTransform, "Highlight", {}, "Tiles/plain", kWhite.WithAlpha(0.4f));
+  };
+}
+
+void TileRegion::Load(GameLevel level, const LevelPrefs& saved) {
+  level_ = std::move(level);
+  Node& board = *backgroundTilesTransform;
+  for (const Cell cell : level_.BoardCells()) {
+    AddHexagon(board, "Underlay", GetLocalPosition(cell), "Tiles/plain", style::kRaised)
+        .SetScale(kUnderlayScale);
+  }
+  for (const Cell slot : level_.slots)
+    AddHexagon(board, "Slot", GetLocalPosition(slot), "Tiles/plain", style::kSkyBottom);
+  for (const Cell stone : level_.stones) AddHexagon(board, "Stone", GetLocalPosition(stone), "Tiles/stone");
+  node().SetPosition(node().Position() - ExtentOf(level_.BoardCells()).Centre());
+  LoadPieces(saved);
+}
+
+void TileRegion::LoadPieces(const LevelPrefs& saved) {
+  for (int id = 0; id < std::ssize(level_.pieces); ++id) {
+    Piece& piece = Piece::Create(*piecesBottomTransform, level_.pieces[id], id);
+    piece.region = *this;
+    saved[id] ? piece.PutOnBoard(*saved[id]) : piece.PutInTray();
+    pieces_.emplace_back(piece);
+  }
+  const Cells tray = level_.TrayCells();
+  for (const Cell cell : tray) {
+    AddHexagon(*bottomRegionBGTransform, "Place", GetLocalPosition(cell) * Const::SCALED_TILE, "Tiles/plain",
+               style::kCard)
+        .SetScale(Const::SCALED_TILE);
+  }
+  bottomRegion->SetPosition(bottomRegion->Position() - ExtentOf(tray).Centre() * Const::SCALED_TILE);
+}
+
+LevelPrefs TileRegion::Placement() const {
+  LevelPrefs placed;
+  for (const Piece* piece : pieces_) placed.push_back(piece->boardPosition());
+  return placed;
+}
+
+std::optional<Cell> TileRegion::CheckMatch(const Piece& piece) const {
+  const LevelPrefs placed = Placement();
+  std::optional<Cell> nearest;
+  float distance = kSnapDistance;
+  for (const Cell slot : level_.slots) {
+    const float away = glm::distance(GetLocalPosition(slot), piece.node().Position());
+    if (away >= distance || !AreFree(level_, placed, {slot})) continue;
+    nearest = slot;
+    distance = away;
+  }
+  return nearest && AreFree(level_, placed, piece.info.At(*nearest)) ? nearest : std::nullopt;
+}
+
+void TileRegion::ShowHighlights(const Piece& piece, std::optional<Cell> match) {
+  for (Node* highlight : highlightsTransform->Children()) {
+    if (highlight->IsActiveSelf()) highlights_.Push(*highlight);
+  }
+  if (!match) return;
+  for (const Cell cell : piece.info.At(*match))
+    highlights_.GetPooledObject().SetPosition(GetLocalPosition(cell));
+}
+
+void TileRegion::OnLanded() {
+  CheckGameComplete();
+  onPieceLanded.Emit();
+}
+
+void TileRegion::CheckGameComplete() {
+  const auto isLanding = [](const Piece* piece) {
+    return piece->boardPosition() && piece->status() != Piece::Status::OnBoard;
+  };
+  if (std::ranges::any_of(pieces_, isLanding) || !IsComplete(level_, Placement())) return;
+
+  std::vector<std::pair<int, Ref<Node>>> byDiagonal;
+  for (const Piece* piece : pieces_) {
+    if (!piece->boardPosition()) continue;
+    const Cells cells = piece->info.At(*piece->boardPosition());
+    for (std::size_t i = 0; i < cells.size(); ++i)
+      byDiagonal.emplace_back(cells[i].x + cells[i].y, piece->tiles[i]);
+  }
+  std::ranges::stable_sort(byDiagonal, std::greater(), [](const auto& entry) { return entry.first; });
+  std::vector<Ref<Node>> tiles;
+  for (const auto& [diagonal, tile] : byDiagonal) tiles.push_back(tile);
+
+  StartRoutine(FadeAway(tiles));
+  hintPieces_.clear();
+  hintPiecesTransform->DestroyChildren();
+  onComplete.Emit(static_cast<int>(tiles.size()));
+}
+
+Routine TileRegion::FadeAway(std::vector<Ref<Node>> tiles) {
+  for (Node* tile : tiles) {
+    tween::FadeTo(*tile, 0, 0.5f).SetEase(Ease::InQuad).InRealTime();
+    tween::ScaleTo(*tile, 0.5f, 0.5f).SetEase(Ease::InBack).InRealTime();
+    style::Sparks(*dragRegion, dragRegion->FromScreen(tile->ScreenPosition()), style::kYellow,
+                  EDGE_SIZE * 1.5f);
+    co_await Seconds(kFadeInterval);
+  }
+}
+
+void TileRegion::Clear() {
+  StopAllRoutines();
+  for (Piece* piece : pieces_) piece->MoveToBottom();
+}
+
+bool TileRegion::ShowHint() {
+  std::vector<int> candidates;
+  for (const Piece* piece : pieces_) {
+    const bool atRest =
+        piece->status() == Piece::Status::OnBoard || piece->status() == Piece::Status::OnBottom;
+    const bool hinted =
+        std::ranges::any_of(hintPieces_, [&](const Piece* ghost) { return ghost->id == piece->id; });
+    if (atRest && !hinted) candidates.push_back(piece->id);
+  }
+  const std::optional<Hint> hint = ChooseHint(level_, Placement(), candidates);
+  if (!hint) return false;
+
+  const PieceInfo& place = level_.pieces[hint->place];
+  Piece& ghost = Piece::Create(*hintPiecesTransform, place, hint->piece);
+  tween::ScaleTo(ghost.node().SetPosition(GetLocalPosition(place.center())).SetScale(7), 1, 0.3f);
+  hintPieces_.emplace_back(ghost);
+  return true;
+}
+
+}  // namespace dozen::Brisolt

@@ -1,0 +1,195 @@
+// The game as it is played.
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "engine/assets.h"
+#include "games/brisolt/play/development_only.h"
+#include "games/brisolt/play/game_state.h"
+#include "games/brisolt/play/tile_region.h"
+#include "services/hints.h"
+#include "tests/player/player_test.h"
+
+namespace dozen::Brisolt {
+namespace {
+
+using Status = Piece::Status;
+
+constexpr const char* kTwins = R"({"positions": "0,0|0,1|3,0|3,1", "pieces": "0,0-0,1-0,0|3,0-3,1-6,0"})";
+
+class BrisoltTest : public PlayerTest {
+ protected:
+  BrisoltTest() { options.preferences.emplace_back("Rated", 1); }
+
+  void OpenLevel(int world, int level) {
+    Open({"BthShape", world == 1 ? "World" : fmt::format("World{}", world - 1),
+          fmt::format("Level{}", level)});
+  }
+
+  void OpenBoard(std::optional<std::string> text = kTwins) {
+    Start();
+    Assets::Override(LevelPath(1, 1), std::move(text));
+    OpenLevel(1, 1);
+  }
+
+  static TileRegion& Region() { return *TileRegion::instance(); }
+  static Piece& PieceNo(int id) { return *Region().pieces().at(id); }
+
+  /// Picks a piece up, sees where it hangs, and moves it until its centre tile is `miss` from the cell.
+  void Hold(int id, Cell cell, int finger = 0, Vec2 miss = {}) {
+    const Vec2 grip = Driver::PixelOf(PieceNo(id).node());
+    driver->Down(grip, finger);
+    driver->Wait(0.1);
+    driver->Move(grip + Driver::PixelOf(Region().node(), GetLocalPosition(cell) + miss) -
+                     Driver::PixelOf(PieceNo(id).node()),
+                 finger);
+  }
+
+  void Place(int id, Cell cell, Vec2 miss = {}) {
+    Hold(id, cell, 0, miss);
+    driver->Up();
+    driver->Wait(0.1);
+  }
+
+  void SolveLevel() {
+    for (const Piece* piece : Region().pieces()) {
+      if (!piece->info.isRedundant) Place(piece->id, piece->info.center());
+    }
+    driver->Wait(2.5);
+  }
+};
+
+class BrisoltWalk : public BrisoltTest, public testing::WithParamInterface<int> {};
+
+TEST_P(BrisoltWalk, EveryLevelIsWonByDragging) {
+  const int world = GetParam();
+  Start();
+  OpenLevel(world, 1);
+  const std::vector<int> levels = LevelsToWalk(Const::MAX_LEVEL);
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    const int level = levels[i];
+    ASSERT_EQ(driver->TextOf("Header/Title"), fmt::format("Level {}", level));
+    ASSERT_EQ(driver->Sees("LevelGiftDialog(Clone)"), level % 4 == 3);
+    if (level % 4 == 3) driver->Press(Key::Back);
+    driver->Wait(0.5);
+
+    SolveLevel();
+    ASSERT_EQ(LevelController::GetUnlockLevel(world), level + 1);
+    if (i + 1 < levels.size()) {  // The walk may skip levels.
+      GameState::Get().chosenLevel = levels[i + 1] - 1;
+      LevelController::SetUnlockLevel(world, levels[i + 1]);
+    }
+    TapAndSettle("Next");
+    driver->Wait(0.3);
+  }
+  EXPECT_EQ(driver->Scene(), "SelectLevel");
+}
+
+INSTANTIATE_TEST_SUITE_P(Worlds, BrisoltWalk, testing::Range(1, Const::kWorldCount + 1));
+
+TEST_F(BrisoltTest, APieceSnapsOnlyNearSlotsThatFitIt) {
+  OpenBoard();
+  Place(0, {0, 0}, {-42, 0});
+  driver->Wait(1);
+  EXPECT_EQ(PieceNo(0).status(), Status::OnBottom);
+  Place(0, {0, 1});
+  driver->Wait(1);
+  EXPECT_EQ(PieceNo(0).status(), Status::OnBottom);
+
+  Hold(0, {3, 0}, 0, {-38, 0});
+  EXPECT_TRUE(driver->Sees("Highlight"));
+  driver->Up();
+  driver->Wait(0.2);
+  EXPECT_EQ(PieceNo(0).boardPosition(), Cell(3, 0));
+  EXPECT_FALSE(driver->Sees("Highlight"));
+  EXPECT_EQ(Utils::GetNumMoves(1, 1), 2);
+}
+
+TEST_F(BrisoltTest, TwoPiecesNeverLandOnOneSlot) {
+  OpenBoard();
+  Hold(0, {0, 0}, 0, {38, 0});
+  Hold(1, {0, 0}, 1);
+  driver->Up(0);
+  driver->Up(1);
+  driver->Wait(1);
+  EXPECT_EQ(PieceNo(0).status(), Status::OnBoard);
+  EXPECT_EQ(PieceNo(1).status(), Status::OnBottom);
+}
+
+TEST_F(BrisoltTest, HintsCostAFreeOneThenCoinsAndNothingWhenAllIsShown) {
+  options.preferences.insert(options.preferences.end(), {{"prompt", 1}, {"MyCoin", 800}});
+  OpenBoard();
+  TapAndSettle("Hint");
+  EXPECT_EQ(Hints::Count(), 0);
+  EXPECT_EQ(driver->TextOf("balance"), "800");
+  Open({"Hint", "Hint"});
+  EXPECT_EQ(driver->TextOf("balance"), "412");
+  EXPECT_TRUE(driver->Sees("Hints/Piece1"));
+}
+
+TEST_F(BrisoltTest, ACompletedLevelReopensFullAndCanBeReplayed) {
+  Start();
+  OpenLevel(1, 1);
+  SolveLevel();
+  Restart();
+  TapAndSettle("BthShape");
+  EXPECT_EQ(driver->TextOf("World/Progress"), "1/60");
+  Open({"World", "Level1"});
+  EXPECT_TRUE(IsComplete(Region().level(), Region().Placement()));
+
+  driver->Press(Key::Back);
+  driver->Wait(1);
+  EXPECT_THAT(driver->host.calls, testing::Contains(platform::RecordedCall{"ShowInt", {"GamePauseBrisolt"}}));
+  TapAndSettle("Content/Replay");
+  EXPECT_EQ(PieceNo(0).status(), Status::OnBottom);
+  SolveLevel();
+  EXPECT_EQ(LevelController::GetUnlockLevel(1), 2);
+  Open({"Content/Menu", "ButtonBack", "ButtonBack"});
+  EXPECT_EQ(driver->Game(), "hub");
+}
+
+TEST_F(BrisoltTest, ADamagedPlacementLeavesThePiecesInTheTray) {
+  options.preferences.emplace_back("level_data_1_1", R"({"piecesPrefs":[{"id":0,"boardPosition":"7,7"}]})");
+  OpenBoard();
+  EXPECT_TRUE(TakeLogged("saved placement"));
+  SolveLevel();
+  EXPECT_TRUE(driver->Sees("Next"));
+}
+
+TEST_F(BrisoltTest, AMissingOrMalformedLevelIsLoggedAndCanBeLeft) {
+  for (const std::optional<std::string>& text :
+       {std::optional<std::string>(), {R"({"positions": "0,x", "pieces": ""})"}}) {
+    OpenBoard(text);
+    EXPECT_TRUE(TakeLogged("Level_1 cannot be played"));
+    Open({"Hint", "Footer/Replay", "Header/Back", "Content/Menu"});
+    EXPECT_EQ(driver->Scene(), "SelectLevel");
+  }
+}
+
+TEST_F(BrisoltTest, TheWorldScreenOpensTheDailyGiftOnANewDay) {
+  Start();
+  driver->Background();
+  driver->Foreground(24);
+  TapAndSettle("BthShape");
+  driver->Wait(0.5);
+  EXPECT_TRUE(driver->Sees("DailyGiftDialog(Clone)"));
+}
+
+TEST_F(BrisoltTest, TheDevelopmentShortcutOpensLevels) {
+  LoadTestScene([] {
+    auto& shortcut = NewNode("Development").Add<DevelopmentOnly>();
+    shortcut.setUnlockLevel = true;
+    shortcut.unlockLevel = 21;
+  });
+  Restart();
+  Open({"BthShape", "World"});
+  EXPECT_TRUE(driver->CanTap("Level21"));
+  EXPECT_FALSE(driver->CanTap("Level22"));
+}
+
+TEST_F(BrisoltTest, SurvivesRandomPlay) {
+  options.preferences.emplace_back("MyCoin", 3000);
+  PlayAtRandom(1500, 1, [this] { OpenLevel(1, 1); });
+}
+
+}  // namespace
+}  // namespace dozen::Brisolt

@@ -1,0 +1,91 @@
+// The rules, and the levels that ship.
+#include <gmock/gmock.h>
+
+#include <glm/geometric.hpp>
+#include <glm/vector_relational.hpp>
+#include <set>
+
+#include "games/brisolt/rules/hints.h"
+#include "tools/levels/brisolt/generator.h"
+#include "tools/levels/common/source_assets.h"
+
+namespace dozen::Brisolt {
+namespace {
+
+/// Two twins side by side, and a third that belongs nowhere.
+const GameLevel kTwins = ParseLevel(
+    R"({"positions": "0,0|0,1|2,0|2,1|1,0,1", "pieces": "0,0-0,1-0,0|2,0-2,1-2,0|4,0-4,1-4,0-r"})");
+
+TEST(BrisoltRules, APieceKeepsItsShapeWhereverItIsPut) {
+  const Cells tiles{{2, 2}, {1, 2}, {3, 1}, {0, 3}, {-1, 2}};
+  for (int column = -3; column <= 3; ++column) {
+    const Cells moved = GetMatchPositions(tiles, {column, 5});
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+      const glm::vec2 before = GetLocalPosition(tiles[i]) - GetLocalPosition(tiles[0]);
+      EXPECT_LT(glm::distance(GetLocalPosition(moved[i]) - GetLocalPosition(moved[0]), before), 0.01f)
+          << column;
+    }
+  }
+}
+
+TEST(BrisoltRules, AHintNeverPointsAtAPlaceThatATwinHasTaken) {
+  EXPECT_EQ(ChooseHint(kTwins, {{}, {}, {}}, {1, 2}), (Hint{1, 1}));
+  EXPECT_EQ(ChooseHint(kTwins, {Cell{2, 0}, {}, {}}, {0, 1, 2}), (Hint{1, 0}));
+  EXPECT_EQ(ChooseHint(kTwins, {Cell{2, 0}, Cell{0, 0}, {}}, {0, 1, 2}), std::nullopt);
+  EXPECT_EQ(ChooseHint(kTwins, {{}, Cell{5, 5}, {}}, {0, 1, 2}), (Hint{1, 1}))
+      << "a misplaced piece comes first";
+}
+
+TEST(BrisoltRules, APlacementIsReadBackOnlyWhenItFits) {
+  const LevelPrefs placed{{}, Cell{2, 0}, {}};
+  EXPECT_EQ(WritePlacement(placed), R"({"piecesPrefs":[{"id":1,"boardPosition":"2,0"}]})");
+  EXPECT_EQ(ParsePlacement(
+                kTwins, R"({"piecesPrefs":[{"id":9,"boardPosition":"0,0"},{"id":1,"boardPosition":"2,0"}]})"),
+            placed);
+  for (const char* bad :
+       {"{", "[]", R"({"piecesPrefs":[{"id":0,"boardPosition":"x"}]})",
+        R"({"piecesPrefs":[{"id":0,"boardPosition":"1,0"}]})",
+        R"({"piecesPrefs":[{"id":0,"boardPosition":"0,0"},{"id":1,"boardPosition":"0,0"}]})"}) {
+    EXPECT_EQ(ParsePlacement(kTwins, bad), std::nullopt) << bad;
+  }
+}
+
+TEST(BrisoltLevels, AreSoundDistinctAndGrow) {
+  std::set<std::string> texts;
+  int piecesBefore = 3, stones = 0, redundant = 0;
+  for (int index = 0; index < Const::kWorldCount * Const::MAX_LEVEL; ++index) {
+    const std::string path = LevelPath(index / Const::MAX_LEVEL + 1, index % Const::MAX_LEVEL + 1);
+    SCOPED_TRACE(path);
+    const GameLevel level = ParseLevel(levels::ReadSourceAsset("brisolt/" + path + ".json"));
+
+    Cells solution, tray;
+    int needed = 0;
+    for (int id = 0; id < std::ssize(level.pieces); ++id) {
+      const PieceInfo& piece = level.pieces[id];
+      EXPECT_TRUE(IsConnected(piece.defaultPositions));
+      for (const Cell cell : piece.At(piece.bottomPosition)) {
+        EXPECT_FALSE(Contains(tray, cell));
+        tray.push_back(cell);
+      }
+      if (piece.isRedundant) {
+        EXPECT_FALSE(HasSolutionWith(level, id));
+        ++redundant;
+      } else {
+        solution.insert(solution.end(), piece.defaultPositions.begin(), piece.defaultPositions.end());
+        ++needed;
+      }
+    }
+    EXPECT_TRUE(std::ranges::is_permutation(solution, level.slots));
+    EXPECT_TRUE(glm::all(glm::lessThanEqual(ExtentOf(tray).Size(), kTrayRoom)));
+    EXPECT_TRUE(glm::all(glm::lessThanEqual(ExtentOf(level.BoardCells()).Size(), kBoardRoom)));
+    EXPECT_TRUE(texts.insert(WriteLevel(level)).second);
+    EXPECT_GE(needed, std::exchange(piecesBefore, needed));
+    stones += static_cast<int>(level.stones.size());
+  }
+  EXPECT_GE(piecesBefore, 9);
+  EXPECT_GT(stones, 0);
+  EXPECT_GT(redundant, 0);
+}
+
+}  // namespace
+}  // namespace dozen::Brisolt
