@@ -9,6 +9,7 @@
 #include "tools/levels/common/options.h"
 #include "tools/levels/common/source_assets.h"
 #include "tools/levels/klotski/generator.h"
+#include "tools/levels/sudoku/generator.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ const std::map<std::string, void (*)(const levels::Options&)> kGenerators{
     {"ballpath", Wendary::GenerateLevels},
     {"brisolt", Brisolt::GenerateLevels},
     {"klotski", Klotski::GenerateLevels},
+    {"sudoku", Sudoku::GenerateLevels},
 };
 
 }  // namespace
