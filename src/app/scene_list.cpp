@@ -4,6 +4,7 @@
 #include "games/brisolt/brisolt.h"
 #include "games/klotski/klotski.h"
 #include "games/stackwell/stackwell.h"
+#include "games/sudoku/sudoku.h"
 #include "games/twinkle/twinkle.h"
 #include "hub/hub.h"
 #include "kit/builders.h"
@@ -21,6 +22,7 @@ void RegisterScenes() {
   twinkle::Register();
   Stackwell::Register();
   Wendary::Register();
+  Sudoku::Register();
 }
 
 }  // namespace dozen

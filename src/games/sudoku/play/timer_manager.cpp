@@ -1,0 +1,34 @@
+#include "games/sudoku/play/timer_manager.h"
+
+#include "engine/clock.h"
+
+namespace dozen::Sudoku {
+
+void TimerManager::StartTimer(Text& text, ClockTime from) {
+  time = from;
+  timer = 0;
+  IsStart = true;
+  currentShowTimerText = text;
+  Show();
+}
+
+ClockTime TimerManager::EndTimer() {
+  currentShowTimerText = nullptr;
+  IsStart = false;
+  return time;
+}
+
+void TimerManager::Update() {
+  if (!IsStart) return;
+  timer += Time::Delta();
+  if (timer < 1) return;
+  timer = 0;  // The excess is dropped, so a long frame costs the player a second at most.
+  time.AddSecond();
+  Show();
+}
+
+void TimerManager::Show() const {
+  if (currentShowTimerText) currentShowTimerText->text = time.Shown();
+}
+
+}  // namespace dozen::Sudoku
