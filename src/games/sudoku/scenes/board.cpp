@@ -102,7 +102,9 @@ Tutorial::Step AddStep(Tutorial& tutorial, int number, Rect target, std::string 
   button.SetPosition(target.Centre()).SetSize(target.Grown(8).Size());
   button.Add<Panel>(kWhite, 0.2f * target.Size().y).stroke = 9;
   button.Add<Button>().onClick.Connect(tutorial, onClick);
-  style::Demonstrate(style::Hand(button.AddChild("Hand"), 150), {target.Size() * Vec2{0.22f, -0.2f}});
+  // The hand never fades, since the frame is unseen half of the time.
+  Node& hand = button.AddChild("Hand").SetPosition(target.Size() * Vec2{0.22f, -0.2f});
+  style::Pulse(style::Hand(hand, 150), -0.15f);
   return {button, sentence};
 }
 
