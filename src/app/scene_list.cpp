@@ -2,6 +2,7 @@
 
 #include "games/ballpath/ballpath.h"
 #include "games/brisolt/brisolt.h"
+#include "games/kelvaro/kelvaro.h"
 #include "games/klotski/klotski.h"
 #include "games/stackwell/stackwell.h"
 #include "games/sudoku/sudoku.h"
@@ -18,6 +19,7 @@ void RegisterScenes() {
   RegisterHub();
 
   Brisolt::Register();
+  Kelvaro::Register();
   Klotski::Register();
   twinkle::Register();
   Stackwell::Register();

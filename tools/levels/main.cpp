@@ -8,6 +8,7 @@
 #include "tools/levels/brisolt/generator.h"
 #include "tools/levels/common/options.h"
 #include "tools/levels/common/source_assets.h"
+#include "tools/levels/kelvaro/generator.h"
 #include "tools/levels/klotski/generator.h"
 #include "tools/levels/sudoku/generator.h"
 
@@ -19,6 +20,7 @@ using namespace dozen;
 const std::map<std::string, void (*)(const levels::Options&)> kGenerators{
     {"ballpath", Wendary::GenerateLevels},
     {"brisolt", Brisolt::GenerateLevels},
+    {"kelvaro", Kelvaro::GenerateLevels},
     {"klotski", Klotski::GenerateLevels},
     {"sudoku", Sudoku::GenerateLevels},
 };
