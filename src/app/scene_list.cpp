@@ -1,6 +1,7 @@
 #include "app/scene_list.h"
 
 #include "games/ballpath/ballpath.h"
+#include "games/blocks/blocks.h"
 #include "games/brisolt/brisolt.h"
 #include "games/kelvaro/kelvaro.h"
 #include "games/klotski/klotski.h"
@@ -20,6 +21,7 @@ void RegisterScenes() {
 
   Brisolt::Register();
   Kelvaro::Register();
+  blocks::Register();
   Klotski::Register();
   twinkle::Register();
   Stackwell::Register();
