@@ -22,7 +22,8 @@ constexpr float kPopSeconds = 0.25f, kReturnSeconds = 0.18f;
 Block& Block::Spawn(Node& slot, const BlockShape& shape, const Tiling& tiling, float delay) {
   Rect extent;
   for (const auto [row, column] : shape.objectBlocksids) {
-    extent = {glm::min(extent.min, tiling.Offset(row, column)), glm::max(extent.max, tiling.Offset(row, column))};
+    extent = {glm::min(extent.min, tiling.Offset(row, column)),
+              glm::max(extent.max, tiling.Offset(row, column))};
   }
   const Vec2 size = extent.Size() + tiling.size;
 
@@ -36,7 +37,9 @@ Block& Block::Spawn(Node& slot, const BlockShape& shape, const Tiling& tiling, f
       cell.SetPosition(tiling.Offset(row, column) - extent.Centre()).Add<Image>(tiling.blockImage);
       if (row == 0 && column == 0) block.ColliderObject = cell;
     }
-    tween::ScaleTo(*block.blocksContainer_, block.origionalScale_, kPopSeconds).SetEase(Ease::OutBack).SetDelay(delay);
+    tween::ScaleTo(*block.blocksContainer_, block.origionalScale_, kPopSeconds)
+        .SetEase(Ease::OutBack)
+        .SetDelay(delay);
   };
   return Instantiate(shape.name + "(Clone)", &slot, build).Get<Block>();
 }
@@ -45,7 +48,8 @@ void Block::PickUp() {
   tween::KillAll(node());
   tween::KillAll(*blocksContainer_);
   node().SetScale(kHeldScale).SetOrder(Order::kCanvas + 1);
-  blocksContainer_->SetScale(1).SetPosition({0, Device::Current().hasTouchScreen ? height_ / 2 + kFingerRoom : 0});
+  blocksContainer_->SetScale(1).SetPosition(
+      {0, Device::Current().hasTouchScreen ? height_ / 2 + kFingerRoom : 0});
 }
 
 void Block::PutBack() {

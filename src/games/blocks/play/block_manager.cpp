@@ -19,7 +19,9 @@ constexpr float kShrinkSeconds = 0.5f;
 
 Rgb RgbOf(Color color) { return {color.r, color.g, color.b}; }
 
-bool IsEmptyColor(Rgb color) { return color.Matches(RgbOf(kEmptyCell.dark)) || color.Matches(RgbOf(kEmptyCell.light)); }
+bool IsEmptyColor(Rgb color) {
+  return color.Matches(RgbOf(kEmptyCell.dark)) || color.Matches(RgbOf(kEmptyCell.light));
+}
 
 }  // namespace
 
@@ -57,7 +59,8 @@ void BlockManager::InitializeBlocks(const GameDocument& game) {
 void BlockManager::WriteTo(GameDocument& game) const {
   for (const BlockData& block : grid_.BlockList()) {
     // Not what an empty cell shows, which may be a preview.
-    game.blocks.push_back({block.cell, RgbOf(block.isFilled ? ImageOf(block.cell).color : InTheme(kEmptyCell))});
+    game.blocks.push_back(
+        {block.cell, RgbOf(block.isFilled ? ImageOf(block.cell).color : InTheme(kEmptyCell))});
   }
 }
 
@@ -70,9 +73,12 @@ void BlockManager::Fill(Cell cell, Color color) {
 
 void BlockManager::Clear(Cell cell) {
   const Image& image = ImageOf(cell);
-  Node& sampleBlock = node().AddChild("sampleBlock").SetPosition(image.node().Position()).SetSize(tiling_.size);
+  Node& sampleBlock =
+      node().AddChild("sampleBlock").SetPosition(image.node().Position()).SetSize(tiling_.size);
   sampleBlock.Add<Image>("", image.color).sprite = image.sprite;
-  tween::ScaleTo(sampleBlock, 0, kShrinkSeconds).SetEase(Ease::OutExpo).OnComplete([&sampleBlock] { sampleBlock.Destroy(); });
+  tween::ScaleTo(sampleBlock, 0, kShrinkSeconds).SetEase(Ease::OutExpo).OnComplete([&sampleBlock] {
+    sampleBlock.Destroy();
+  });
   Empty(cell);
 }
 

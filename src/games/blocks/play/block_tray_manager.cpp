@@ -26,11 +26,14 @@ BlockTrayManager::BlockTrayManager(GameMode mode, UpcomingBlockFillMode fillMode
       probabilityPool_(PoolOf(blockList, mode)) {}
 
 int BlockTrayManager::Count() const {
-  return static_cast<int>(std::ranges::count_if(shapes_, [](const Block* shape) { return shape != nullptr; }));
+  return static_cast<int>(
+      std::ranges::count_if(shapes_, [](const Block* shape) { return shape != nullptr; }));
 }
 
 bool BlockTrayManager::IsBlocked(const Grid& grid) const {
-  const auto fits = [&grid](const Block* shape) { return shape && !grid.PlacesFor(shape->ObjectDetails).empty(); };
+  const auto fits = [&grid](const Block* shape) {
+    return shape && !grid.PlacesFor(shape->ObjectDetails).empty();
+  };
   return Count() > 0 && std::ranges::none_of(shapes_, fits);
 }
 
@@ -48,7 +51,8 @@ void BlockTrayManager::ReviveHandle() { Deal({&blockList[0], &blockList[0], &blo
 
 void BlockTrayManager::SpawnSuggetedBlocks(const GameDocument& game) {
   Hand hand{};
-  for (int slot = 0; slot < kSlotCount; ++slot) hand[slot] = ShapeNamed(blockList, game.suggestedObjects[slot]);
+  for (int slot = 0; slot < kSlotCount; ++slot)
+    hand[slot] = ShapeNamed(blockList, game.suggestedObjects[slot]);
   Deal(hand);
 }
 

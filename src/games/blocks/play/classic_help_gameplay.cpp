@@ -79,10 +79,12 @@ std::optional<ClassicHelp_Gameplay::Move> ClassicHelp_Gameplay::NextMove() const
 void ClassicHelp_Gameplay::ChangeBlockColor() {
   BlockManager& board = *game_.board;
   board.Spotlight([this](Cell cell) { return InLesson(cell); });
-  const Vec2 crossing = frame->PositionAtScreen(board.ImageOf({kLessonLine, kLessonLine}).node().ScreenPosition());
+  const Vec2 crossing =
+      frame->PositionAtScreen(board.ImageOf({kLessonLine, kLessonLine}).node().ScreenPosition());
   const Vec2 middle = frame->PositionAtScreen(board.node().ScreenPosition());
   const bool isRow = helpMode == kRowLesson;
-  frame->SetPosition(isRow ? Vec2{middle.x, crossing.y} : Vec2{crossing.x, middle.y}).SetRotation(isRow ? 0 : 90);
+  frame->SetPosition(isRow ? Vec2{middle.x, crossing.y} : Vec2{crossing.x, middle.y})
+      .SetRotation(isRow ? 0 : 90);
   style::EaseIn(frame->SetActive(true));
 }
 

@@ -15,13 +15,17 @@ inline constexpr const char* kHubScene = "Home";
 /// The windows' names. But for the two pause menus, each has a template of that name in `kFolder`.
 namespace Window {
 inline constexpr std::string_view kFolder = "UIScreens/";
-inline constexpr std::string_view kGamePlay = "GamePlay", kHexGamePlay = "GamePlay_hex", kGuidedGame = "GamePlay_help";
+inline constexpr std::string_view kGamePlay = "GamePlay", kHexGamePlay = "GamePlay_hex",
+                                  kGuidedGame = "GamePlay_help";
 inline constexpr std::string_view kGameOver = "GameOver", kModeMenu = "MainScreen", kStore = "Store";
 inline constexpr std::string_view kQuit = "Quit-Confirm-Game", kAbandon = "Quit-Confirm-Play";
-inline constexpr std::string_view kWelcome = "Classic_HelpIntro", kBeforeGuide = "Classic_HelpIntro_2", kAfterGuide = "Classic_HelpIntro_3";
-inline constexpr std::string_view kTimerIntro = "timerModeIntroScreen", kPlusIntro = "PlusModeIntroScreen", kBombIntro = "BombModeIntroScreen";
+inline constexpr std::string_view kWelcome = "Classic_HelpIntro", kBeforeGuide = "Classic_HelpIntro_2",
+                                  kAfterGuide = "Classic_HelpIntro_3";
+inline constexpr std::string_view kTimerIntro = "timerModeIntroScreen", kPlusIntro = "PlusModeIntroScreen",
+                                  kBombIntro = "BombModeIntroScreen";
 inline constexpr std::string_view kRating = "ReviewDailogue", kMessage = "CommonDialog";
-inline constexpr std::string_view kMainSettings = "Settings-Screen-Main", kPlaySettings = "Settings-Screen-GamePlay";
+inline constexpr std::string_view kMainSettings = "Settings-Screen-Main",
+                                  kPlaySettings = "Settings-Screen-GamePlay";
 }  // namespace Window
 
 inline constexpr const char* kBombLabelPrefab = "Prefabs/txt-Bomb";
@@ -46,10 +50,14 @@ struct Tiling {
   Vec2 Offset(float rows, float columns) const { return rowStep * rows + columnStep * columns; }
 };
 
-inline constexpr Tiling kSquareTiling{"Pictures/square", "Pictures/square_hollow", {52, 52}, {52, 0}, {0, -52}};
-inline constexpr Tiling kHexagonTiling{"Pictures/hexagon", "Pictures/hexagon_hollow", {57, 66}, {57, 0}, {-28.5f, -49.4f}};
+inline constexpr Tiling kSquareTiling{
+    "Pictures/square", "Pictures/square_hollow", {52, 52}, {52, 0}, {0, -52}};
+inline constexpr Tiling kHexagonTiling{
+    "Pictures/hexagon", "Pictures/hexagon_hollow", {57, 66}, {57, 0}, {-28.5f, -49.4f}};
 
-constexpr const Tiling& TilingOf(GameMode mode) { return mode == GameMode::hexa ? kHexagonTiling : kSquareTiling; }
+constexpr const Tiling& TilingOf(GameMode mode) {
+  return mode == GameMode::hexa ? kHexagonTiling : kSquareTiling;
+}
 
 /// A colour under each theme.
 struct ThemedColor {
@@ -61,9 +69,9 @@ inline constexpr ThemedColor kEmptyCell{Color::Hex(0x212455), {0.77f, 0.82f, 0.8
 
 /// In the order of `BlockColorName`.
 inline constexpr ThemedColor GameBlockColors[] = {
-    {style::kRed, Color::Hex(0xFF5468)},    {style::kGreen, Color::Hex(0x2FC777)},
-    {style::kBlue, Color::Hex(0x3F88FF)},   {style::kPurple, Color::Hex(0x9D6BFF)},
-    {style::kYellow, Color::Hex(0xFFBE1F)}, {style::kOrange, Color::Hex(0xFF8A2B)},
+    {style::kRed, Color::Hex(0xFF5468)},          {style::kGreen, Color::Hex(0x2FC777)},
+    {style::kBlue, Color::Hex(0x3F88FF)},         {style::kPurple, Color::Hex(0x9D6BFF)},
+    {style::kYellow, Color::Hex(0xFFBE1F)},       {style::kOrange, Color::Hex(0xFF8A2B)},
     {Color::Hex(0xDDA27A), Color::Hex(0xBC7C52)},
 };
 

@@ -45,7 +45,8 @@ void GameController::OnUpdate() {
 }
 
 Node& GameController::SpawnUIScreen(std::string_view name, bool doAddToStack) {
-  if (name == Window::kGamePlay || name == Window::kHexGamePlay || name == Window::kGuidedGame) DestroyTopWindow();
+  if (name == Window::kGamePlay || name == Window::kHexGamePlay || name == Window::kGuidedGame)
+    DestroyTopWindow();
   Node& window = Instantiate(std::string(Window::kFolder).append(name), &UICanvas->node());
   window.SetName(std::string(name));
   ExtentionMethods::OnWindowLoad(window);

@@ -31,7 +31,8 @@ std::optional<GameDocument> StoredSnapshotOf(const GameDocument& game) {
 }
 
 void DeleteStoredGame() {
-  for (const char* key : {GameDataManager::GameKey(), kSnapshotKey, kSnapshotOwnerKey}) Prefs().DeleteKey(key);
+  for (const char* key : {GameDataManager::GameKey(), kSnapshotKey, kSnapshotOwnerKey})
+    Prefs().DeleteKey(key);
 }
 
 }  // namespace

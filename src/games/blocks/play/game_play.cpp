@@ -132,7 +132,9 @@ Routine GamePlay::AnnounceLoss(std::string reason) {
   Sound::Play("Sounds/error");
   co_await Seconds(kBannerSeconds);
 
-  tween::ScaleTo(banner, 0, kBannerMoveSeconds).SetEase(Ease::OutExpo).OnComplete([&cover] { cover.SetActive(false); });
+  tween::ScaleTo(banner, 0, kBannerMoveSeconds).SetEase(Ease::OutExpo).OnComplete([&cover] {
+    cover.SetActive(false);
+  });
   co_await Seconds(kBannerLeavingSeconds);
 
   auto& result = GameController::instance()->SpawnUIScreen(Window::kGameOver).Get<GameOver>();
@@ -141,7 +143,9 @@ Routine GamePlay::AnnounceLoss(std::string reason) {
   Sound::Play("Sounds/game_over");
 }
 
-bool GamePlay::CanRevive() const { return toolUseTimes > 0 && Config::SharedConfig().MyCoin() >= kRevivePrice; }
+bool GamePlay::CanRevive() const {
+  return toolUseTimes > 0 && Config::SharedConfig().MyCoin() >= kRevivePrice;
+}
 
 void GamePlay::Revive() {
   Config::SharedConfig().AddCoins(-kRevivePrice);

@@ -29,7 +29,8 @@ void PlayLineSound(int lines) {
 /// A number that pops up at `position` on the board and floats away.
 void ShowPoints(Node& board, Vec2 position, int points) {
   constexpr float kFarthest = 190, kRise = 50, kSeconds = 0.9f;
-  Node& tag = board.AddChild("Points").SetPosition(glm::clamp(position, -kFarthest, kFarthest)).SetSize({150, 60});
+  Node& tag =
+      board.AddChild("Points").SetPosition(glm::clamp(position, -kFarthest, kFarthest)).SetSize({150, 60});
   tag.Add<Panel>(style::kInk.WithAlpha(0.85f), Panel::kRound);
   style::Label(tag, fmt::format("+{}", points), 40, style::kYellow);
   style::PopIn(tag);
@@ -75,7 +76,8 @@ void GamePlay::ClearNextCell() {
   const Cell cell = drop_->toClear.front();
   drop_->toClear.pop_front();
   const Image& image = board->ImageOf(cell);
-  if (board->grid().IsFilled(cell)) style::Sparks(board->node(), image.node().Position(), image.color, kSparkRadius);
+  if (board->grid().IsFilled(cell))
+    style::Sparks(board->node(), image.node().Position(), image.color, kSparkRadius);
   board->Clear(cell);
   bombs->Defuse(cell);
 }
@@ -93,7 +95,8 @@ void GamePlay::SettleDrop() {
   guide ? guide->PlaceObject() : tray->OnPlacingBlock();
   CheckForRestObjectPlacing();
   ++TotalMoves;
-  if (GamePlayMode() == GameMode::bomb && bombs->BombCounter(TotalMoves)) LoadGameOver("Bomb counter was over!");
+  if (GamePlayMode() == GameMode::bomb && bombs->BombCounter(TotalMoves))
+    LoadGameOver("Bomb counter was over!");
   SaveBoardData();
 }
 

@@ -56,10 +56,12 @@ void MainScreen::OnEnable() {
 }
 
 void MainScreen::OnStart() {
-  if (!GameController::instance()->IsSceneOpening() || GameDataManager::HasResumableGame()) return;
+  if (!GameController::instance()->IsSceneOpening()) return;
   After(kStartDelay, [this] {
+    // As part of the scene it is not on the stack, where the board would take its place.
+    node().Destroy();
+    if (GameDataManager::HasResumableGame()) return;
     Sound::Click();
-    DisableSettingsMenu();
     GamePlay::Open(IsHexagonLaunch() ? GameMode::hexa : GameMode::classic);
   });
 }

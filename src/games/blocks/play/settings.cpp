@@ -63,7 +63,8 @@ void Settings::SetOpened(bool opened) {
 
 void Settings::OpenMenu() {
   SetOpened(true);
-  for (Button* button : offDuringGuide) button->SetInteractable(GameDataManager::instance()->isHelpRunning == 0);
+  for (Button* button : offDuringGuide)
+    button->SetInteractable(GameDataManager::instance()->isHelpRunning == 0);
   GameController& windows = *GameController::instance();
   pausedGame_ = windows.TopName() == Window::kGamePlay;
   if (pausedGame_) GamePlay::instance()->TogglePauseGame(true);

@@ -35,7 +35,8 @@ void ShapeDrag::OnDrag(const PointerEvent& event) {
 void ShapeDrag::OnPointerUp(const PointerEvent& event) {
   if (!Carries(event)) return;
   const std::optional<Cell> cell = CellUnderAnchor();
-  if (!cell || !game_.board->grid().CheckForEmptyBlocks(selectedObject_->ObjectDetails, *cell)) return Cancel();
+  if (!cell || !game_.board->grid().CheckForEmptyBlocks(selectedObject_->ObjectDetails, *cell))
+    return Cancel();
   game_.board->ResetBlockColor();
   game_.PlaceObject(*std::exchange(selectedObject_, nullptr), *cell);
 }

@@ -45,7 +45,9 @@ bool WindowTransition::Leave(float toX) {
 
 void WindowTransition::FadeBackLay(float alpha) {
   tween::KillAll(*BackLay);
-  tween::ColorTo(*BackLay, BackLay->color.WithAlpha(alpha), TransitionDuration).SetEase(Ease::OutExpo).InRealTime();
+  tween::ColorTo(*BackLay, BackLay->color.WithAlpha(alpha), TransitionDuration)
+      .SetEase(Ease::OutExpo)
+      .InRealTime();
 }
 
 bool ExtentionMethods::OnWindowLoad(Node& target) {

@@ -56,7 +56,8 @@ pugi::xml_node AppendAt(pugi::xml_node root, const char* name, Cell cell) {
 
 void createBlockElement(pugi::xml_node root, const GameDocument::BlockElement& block) {
   pugi::xml_node color = AppendAt(root, "block", block.cell).append_child("color");
-  for (const auto& [name, value] : {std::pair{"r", block.color.r}, {"g", block.color.g}, {"b", block.color.b}}) {
+  for (const auto& [name, value] :
+       {std::pair{"r", block.color.r}, {"g", block.color.g}, {"b", block.color.b}}) {
     // Unlike the XML library's own conversion, this writes a point in every locale.
     color.append_attribute(name) = fmt::format("{:.7g}", value).c_str();
   }
@@ -94,7 +95,8 @@ std::string GameDocument::Text() const {
   append("timerValue", "time", timerValue);
   append("currentMode", "modeId", currentMode ? std::optional(static_cast<int>(*currentMode)) : std::nullopt);
   for (int slot = 0; slot < kSlotCount; ++slot) {
-    root.append_child(SlotElement(slot).c_str()).append_attribute("objectName") = suggestedObjects[slot].c_str();
+    root.append_child(SlotElement(slot).c_str()).append_attribute("objectName") =
+        suggestedObjects[slot].c_str();
   }
   for (const BlockElement& block : blocks) createBlockElement(root, block);
   for (const BombElement& bomb : bombs) createBombElement(root, bomb);
@@ -106,7 +108,8 @@ std::string GameDocument::Text() const {
 
 std::optional<GameDocument> GameDocument::Parse(std::string_view text) {
   pugi::xml_document xml;
-  if (!xml.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8)) return std::nullopt;
+  if (!xml.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8))
+    return std::nullopt;
   const pugi::xml_node root = xml.document_element();
 
   GameDocument game;

@@ -34,14 +34,15 @@ Grid::Grid(GameMode mode)
     rowList_.push_back({i, 0, 0, 1, last, last});
     column1List_.push_back({0, 1, i, 0, last, last});
     if (isHexagon_) {
-      column2List_.push_back({std::max(kHexagonRadius - i, 0), 1, std::max(i - kHexagonRadius, 0), 1, last, last});
+      column2List_.push_back(
+          {std::max(kHexagonRadius - i, 0), 1, std::max(i - kHexagonRadius, 0), 1, last, last});
     }
   }
 }
 
 const BlockData* Grid::Find(Cell cell) const {
-  const auto found = std::ranges::lower_bound(blocks_, ReadingOrder(cell), {},
-                                              [](const BlockData& block) { return ReadingOrder(block.cell); });
+  const auto found = std::ranges::lower_bound(
+      blocks_, ReadingOrder(cell), {}, [](const BlockData& block) { return ReadingOrder(block.cell); });
   return found != blocks_.end() && found->cell == cell ? &*found : nullptr;
 }
 
@@ -52,7 +53,8 @@ bool Grid::IsFilled(Cell cell) const {
 
 bool Grid::CheckForEmptyBlocks(const BlockShape& shape, Cell BlockToCheck) const {
   return std::ranges::all_of(shape.objectBlocksids, [&](BlockShapeDetails offset) {
-    const BlockData* block = Find({BlockToCheck.rowId + offset.rowID, BlockToCheck.columnId + offset.columnId});
+    const BlockData* block =
+        Find({BlockToCheck.rowId + offset.rowID, BlockToCheck.columnId + offset.columnId});
     return block && !block->isFilled;
   });
 }

@@ -45,14 +45,10 @@ constexpr Family kSquareFamilies[] = {
 
 // Each row of the hexagon board lies half a cell to the left of the one above it.
 constexpr Family kHexagonFamilies[] = {
-    {"HexDot", "#", 1, YELLOW, 9},
-    {"HexPair", "##", 3, BROWN, 2},
-    {"HexTriangle", "#./##", 2, YELLOW, 3},
-    {"HexBar", "####", 3, RED, 5},
-    {"HexDiamond", "##/##", 3, GREEN, 5},
-    {"HexKey", "###/.#.", 6, BLUE, 2},
-    {"HexBackKey", "###/..#", 6, ORANGE, 2},
-    {"HexArch", "##./#.#", 6, PURPLE, 1},
+    {"HexDot", "#", 1, YELLOW, 9},           {"HexPair", "##", 3, BROWN, 2},
+    {"HexTriangle", "#./##", 2, YELLOW, 3},  {"HexBar", "####", 3, RED, 5},
+    {"HexDiamond", "##/##", 3, GREEN, 5},    {"HexKey", "###/.#.", 6, BLUE, 2},
+    {"HexBackKey", "###/..#", 6, ORANGE, 2}, {"HexArch", "##./#.#", 6, PURPLE, 1},
 };
 
 Cells CellsOf(std::string_view rows) {
@@ -82,7 +78,8 @@ Cells AroundAnchor(Cells cells) {
 BlockShapeDetails QuarterTurn(BlockShapeDetails cell) { return {cell.columnId, -cell.rowID}; }
 BlockShapeDetails SixthTurn(BlockShapeDetails cell) { return {cell.columnId, cell.columnId - cell.rowID}; }
 
-std::vector<BlockShape> Expand(std::span<const Family> families, BlockShapeDetails (*turn)(BlockShapeDetails)) {
+std::vector<BlockShape> Expand(std::span<const Family> families,
+                               BlockShapeDetails (*turn)(BlockShapeDetails)) {
   std::vector<BlockShape> shapes;
   for (const Family& family : families) {
     Cells cells = AroundAnchor(CellsOf(family.rows));

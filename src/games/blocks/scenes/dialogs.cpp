@@ -16,7 +16,9 @@ constexpr float kRowWidth = 740;
 constexpr float kQuestionHeight = 620;
 
 Node& AtFoot(Node& card, std::string name, float x, float width) {
-  return card.AddChild(std::move(name)).AnchorAt(Anchor::kBottom, {x, 140}).SetSize({width, style::kControlSize});
+  return card.AddChild(std::move(name))
+      .AnchorAt(Anchor::kBottom, {x, 140})
+      .SetSize({width, style::kControlSize});
 }
 
 void AddMessage(CommonDialog& dialog, Node& card, std::string message) {
@@ -44,7 +46,8 @@ void DressQuestion(CommonDialog& dialog, const Question& question) {
 void AddReviveOffer(GameOver& window, Node& offer) {
   Themed(style::Hollow(offer.SetSize({kRowWidth, 290}), 36), kRecess);
   Sketch(offer.AddChild("Sketch").SetPosition({-200, 46}), "P P P", 50);
-  window.useTimes = Themed(style::Label(offer.AddChild("useTimes").SetPosition({-200, -60}), "", 42), kQuietWords);
+  window.useTimes =
+      Themed(style::Label(offer.AddChild("useTimes").SetPosition({-200, -60}), "", 42), kQuietWords);
 
   Node& button = offer.AddChild("Revive").SetPosition({160, 42}).SetSize({356, style::kControlSize});
   window.reviveButton = style::TextButton(button, Tr("复活", "Revive"), style::kOrange, "heart");
@@ -62,33 +65,37 @@ void BuildGameOver(Node& root) {
   style::CloseButton(card).onClick.Connect(window, &GameOver::OnCloseButtonPressed);
 
   const auto addLine = [&card](std::string name, float y, float size, ThemedColor color) -> Text& {
-    return Themed(style::Label(card.AddChild(std::move(name)).SetY(y).SetSize({kRowWidth, 0}), "", size), color);
+    return Themed(style::Label(card.AddChild(std::move(name)).SetY(y).SetSize({kRowWidth, 0}), "", size),
+                  color);
   };
   window.txtGameOverReason = addLine("Reason", 376, style::kBodyType, kQuietWords);
   window.txtScore = addLine("Score", 220, 170, kWords);
   window.txtBestScore = addLine("Best", 76, 52, kGoldWords);
   AddReviveOffer(window, card.AddChild("Offer").SetY(-160));
 
-  style::IconButton(AtFoot(card, "Home", -304, style::kControlSize), "home").onClick.Connect(window, &GameOver::OnHomeButtonPressed);
+  style::IconButton(AtFoot(card, "Home", -304, style::kControlSize), "home")
+      .onClick.Connect(window, &GameOver::OnHomeButtonPressed);
   style::TextButton(AtFoot(card, "Retry", 82, 576), Tr("再来一局", "Play again"), style::kGreen, "replay")
       .onClick.Connect(window, &GameOver::OnRetryButtonPressed);
 }
 
 void BuildQuitWindow(Node& root) {
-  DressQuestion(root.Add<QuitconfirmGame>(), {Tr("退出？", "Quit?"), Tr("应用将会关闭。", "This closes the app."),
-                                              Tr("留下", "Stay"), Tr("退出", "Quit"), style::kRed});
+  DressQuestion(root.Add<QuitconfirmGame>(),
+                {Tr("退出？", "Quit?"), Tr("应用将会关闭。", "This closes the app."), Tr("留下", "Stay"),
+                 Tr("退出", "Quit"), style::kRed});
 }
 
 void BuildAbandonWindow(Node& root) {
-  DressQuestion(root.Add<QuitconfirmPlay>(),
-                {Tr("放弃这一局？", "Give up?"),
-                 Tr("这一局不会保存，\n你将回到主页。", "This game will not be kept, and you will go back home."),
-                 Tr("继续玩", "Play on"), Tr("放弃", "Give up"), style::kRed});
+  DressQuestion(root.Add<QuitconfirmPlay>(), {Tr("放弃这一局？", "Give up?"),
+                                              Tr("这一局不会保存，\n你将回到主页。",
+                                                 "This game will not be kept, and you will go back home."),
+                                              Tr("继续玩", "Play on"), Tr("放弃", "Give up"), style::kRed});
 }
 
 void BuildRatingWindow(Node& root) {
-  DressQuestion(root.Add<ReviewDailogue>(), {Tr("玩得开心吗？", "Having fun?"), Tr("给我们评个分吧。", "Please give us a rating."),
-                                             Tr("下次再说", "Later"), Tr("去评分", "Rate")});
+  DressQuestion(root.Add<ReviewDailogue>(),
+                {Tr("玩得开心吗？", "Having fun?"), Tr("给我们评个分吧。", "Please give us a rating."),
+                 Tr("下次再说", "Later"), Tr("去评分", "Rate")});
 }
 
 void BuildMessageWindow(Node& root) {
@@ -103,9 +110,10 @@ void BuildStoreWindow(Node& root) {
   AddCoins(card.AddChild("Balance").SetY(10));
   AddMessage(store, card,
              fmt::format(fmt::runtime(Tr("换一批方块{}金币，复活{}金币。\n每天在主页签到可领取金币。",
-                                         "New shapes cost {}, a revive {}.\nCollect coins at home every day.")),
+                                         "New shapes: {}. A revive: {}.\nSign in daily for more coins.")),
                          kRerollPrice, kRevivePrice));
-  style::TextButton(AtFoot(card, "Ok", 0, 460), Tr("知道了", "OK"), style::kGreen).onClick.Connect(store, &Store::OnOkButtonPressed);
+  style::TextButton(AtFoot(card, "Ok", 0, 460), Tr("知道了", "OK"), style::kGreen)
+      .onClick.Connect(store, &Store::OnOkButtonPressed);
 }
 
 }  // namespace dozen::blocks

@@ -26,7 +26,8 @@ template <class Switch>
 void AddSwitchRow(Node& card, std::string name, int index, std::string_view icon, std::string text) {
   constexpr Vec2 kTrackSize{164, 88};
   constexpr float kKnobSize = 68;
-  Node& row = card.AddChild(std::move(name)).AnchorAt(Anchor::kTop, {0, -270 - index * kRowPitch}).SetSize(kRowSize);
+  Node& row =
+      card.AddChild(std::move(name)).AnchorAt(Anchor::kTop, {0, -270 - index * kRowPitch}).SetSize(kRowSize);
   Themed(style::Icon(row.AddChild("Icon").AnchorAt(Anchor::kLeft, {36, 0}), icon), kQuietWords);
   Node& label = row.AddChild("Text").Stretch({.left = 104, .right = 190});
   Themed(style::Label(label, std::move(text), style::kButtonType), kWords).alignment = Anchor::kLeft;
@@ -90,10 +91,12 @@ Settings& AddMenu(Node& root, const MenuLook& look) {
 void AddMenus(Node& node) {
   auto& menus = node.Stretch().Add<SettingsContent>();
   menus.settings_main = node.AddChild("settings_main");
-  AddMenu(*menus.settings_main, {Window::kMainSettings, Tr("设置", "Settings"), 1050, "settings", "settings", Anchor::kTopRight});
+  AddMenu(*menus.settings_main,
+          {Window::kMainSettings, Tr("设置", "Settings"), 1050, "settings", "settings", Anchor::kTopRight});
 
   menus.settings_gameplay = node.AddChild("settings_gameplay");
-  Settings& pause = AddMenu(*menus.settings_gameplay, {Window::kPlaySettings, Tr("暂停", "Pause"), 1206, "paused", "pause", Anchor::kTopLeft});
+  Settings& pause = AddMenu(*menus.settings_gameplay, {Window::kPlaySettings, Tr("暂停", "Pause"), 1206,
+                                                       "paused", "pause", Anchor::kTopLeft});
   pause.offDuringGuide = {
       AddAction(pause, "Modes", 2, "levels", Tr("模式", "Modes"), &Settings::OnModesButtonPressed),
       AddAction(pause, "Restart", 3, "replay", Tr("重玩", "Restart"), &Settings::OnRestartButtonPressed)};

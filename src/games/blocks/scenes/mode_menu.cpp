@@ -30,14 +30,18 @@ void AddModeCard(MainScreen& menu, int index, GameMode mode, std::string_view sk
     Themed(style::Icon(picture.AddChild("Clock").SetPosition({31, 31}).SetSize(112), "clock"), kWords);
   }
 
-  const auto addText = [&](std::string name, float y, std::string text, float size, ThemedColor color) -> Text& {
-    Node& line = card.AddChild(std::move(name)).SetPivot(Anchor::kLeft).AnchorAt(Anchor::kLeft, {kTextLeft, y});
-    Text& label = style::Label(line.SetSize({kSize.x - kTextLeft - style::kMargin, 0}), std::move(text), size);
+  const auto addText = [&](std::string name, float y, std::string text, float size,
+                           ThemedColor color) -> Text& {
+    Node& line =
+        card.AddChild(std::move(name)).SetPivot(Anchor::kLeft).AnchorAt(Anchor::kLeft, {kTextLeft, y});
+    Text& label =
+        style::Label(line.SetSize({kSize.x - kTextLeft - style::kMargin, 0}), std::move(text), size);
     label.alignment = Anchor::kLeft;
     return Themed(label, color);
   };
   addText("Title", 48, TitleOf(mode), style::kTitleType, kWords);
-  addText("Best", 44, BestScoreText(StoredBestScore(mode).Get(0)), style::kSmallType, kGoldWords).alignment = Anchor::kRight;
+  addText("Best", 44, BestScoreText(StoredBestScore(mode).Get(0)), style::kSmallType, kGoldWords).alignment =
+      Anchor::kRight;
   addText("Summary", -42, std::move(summary), 42, kQuietWords);
 }
 
@@ -59,10 +63,14 @@ Node& DressIntro(Node& root, const IntroPage& page) {
   Themed(style::Paragraph(card.AddChild("Message").SetY(-215).SetSize({760, 220}), page.text), kQuietWords);
 
   const auto place = [&card](std::string name, float x, float width) -> Node& {
-    return card.AddChild(std::move(name)).AnchorAt(Anchor::kBottom, {x, 140}).SetSize({width, style::kControlSize});
+    return card.AddChild(std::move(name))
+        .AnchorAt(Anchor::kBottom, {x, 140})
+        .SetSize({width, style::kControlSize});
   };
-  style::TextButton(place("Ok", page.onSkip ? 146 : 0, 460), page.wayOn, style::kGreen).onClick.Connect(screen, page.onWayOn);
-  if (page.onSkip) style::TextButton(place("Skip", -244, 264), Tr("跳过", "Skip")).onClick.Connect(screen, page.onSkip);
+  style::TextButton(place("Ok", page.onSkip ? 146 : 0, 460), page.wayOn, style::kGreen)
+      .onClick.Connect(screen, page.onWayOn);
+  if (page.onSkip)
+    style::TextButton(place("Skip", -244, 264), Tr("跳过", "Skip")).onClick.Connect(screen, page.onSkip);
   return picture;
 }
 
@@ -74,23 +82,29 @@ void BuildModeMenu(Node& root) {
   Themed(header.title, kWords);
   header.back.onClick.Connect(menu, &MainScreen::OnReturnButtonPressed);
 
-  AddModeCard(menu, 0, GameMode::classic, "GG./GGY/..Y", Tr("填满行或列，慢慢思考", "Fill rows and columns, no rush"));
-  AddModeCard(menu, 1, GameMode::plus, ".Y./YYY/.Y.", Tr("更多、更刁钻的形状", "More shapes, and trickier ones"));
-  AddModeCard(menu, 2, GameMode::timer, "O  /O  /OBB", Tr("两分钟，每消一行加5秒", "Two minutes; each line adds time"));
-  AddModeCard(menu, 3, GameMode::bomb, "..P/B6P/B..", Tr("在炸弹爆炸前消除它", "Clear each bomb before it blows"));
+  AddModeCard(menu, 0, GameMode::classic, "GG./GGY/..Y",
+              Tr("填满行或列，慢慢思考", "Fill rows and columns, no rush"));
+  AddModeCard(menu, 1, GameMode::plus, ".Y./YYY/.Y.",
+              Tr("更多、更刁钻的形状", "More shapes, and trickier ones"));
+  AddModeCard(menu, 2, GameMode::timer, "O  /O  /OBB",
+              Tr("两分钟，每消一行加5秒", "Two minutes; each line adds time"));
+  AddModeCard(menu, 3, GameMode::bomb, "..P/B6P/B..",
+              Tr("在炸弹爆炸前消除它", "Clear each bomb before it blows"));
   AddModeCard(menu, 4, GameMode::hexa, "GG/.YP/ PP", Tr("六边形棋盘，三个方向", "Lines run three ways"));
 
-  Themed(style::Label(root.AddChild("Notice").SetY(-716), Tr("选择模式将开始新的一局。", "Choosing a mode starts a new game."),
-                      style::kSmallType),
-         kQuietWords);
-  style::TextButton(root.AddChild("Quit").SetY(-846), Tr("退出", "Quit"), style::kRaised, "exit").onClick.Connect(menu, ClickAndClose);
+  Themed(
+      style::Label(root.AddChild("Notice").SetY(-716),
+                   Tr("选择模式将开始新的一局。", "Choosing a mode starts a new game."), style::kSmallType),
+      kQuietWords);
+  style::TextButton(root.AddChild("Quit").SetY(-846), Tr("退出", "Quit"), style::kRaised, "exit")
+      .onClick.Connect(menu, ClickAndClose);
 }
 
 void BuildWelcome(Node& root) {
   Node& picture = DressIntro(root, {.title = Tr("欢迎！", "Welcome!"),
                                     .sketch = "....G../BBBBG.P/RR..YYP/RROOOYP",
                                     .text = Tr("把方块拖到棋盘上。\n填满一行或一列即可消除。",
-                                               "Drag shapes onto the board. Fill a row or a column to clear it."),
+                                               "Drag shapes onto the board.\nFull rows and columns clear."),
                                     .wayOn = Tr("教我玩", "Show me"),
                                     .onWayOn = &IntroAndHelpScreen::OnOkClick,
                                     .onSkip = &IntroAndHelpScreen::OnClickSkip});
@@ -101,7 +115,7 @@ void BuildBeforeGuide(Node& root) {
   DressIntro(root, {.title = Tr("留出空位", "Leave room"),
                     .sketch = "     BBB/RR Y B  /RR Y B  ",
                     .text = Tr("方块不能旋转。\n一个也放不下时，游戏结束。",
-                               "Shapes cannot be turned. The game ends when none of them fits."),
+                               "Shapes cannot be turned.\nThe game ends when none fits."),
                     .wayOn = Tr("试一试", "Try it"),
                     .onWayOn = &IntroAndHelpScreen::OnTutorialClick,
                     .onSkip = &IntroAndHelpScreen::OnhelpComplete});
@@ -117,21 +131,24 @@ void BuildAfterGuide(Node& root) {
 }
 
 void BuildTimerIntro(Node& root) {
-  Node& picture = DressIntro(root, {.title = TitleOf(GameMode::timer),
-                                    .sketch = "..G..../RRGYYYB/RR....B",
-                                    .text = Tr("你有两分钟。\n每消除一行或一列，加5秒。",
-                                               "You have two minutes. Every line that you clear adds five seconds."),
-                                    .wayOn = Tr("开始", "Play"),
-                                    .onWayOn = &IntroAndHelpScreen::OnTimerModeIntroScreen});
+  Node& picture =
+      DressIntro(root, {.title = TitleOf(GameMode::timer),
+                        .sketch = "..G..../RRGYYYB/RR....B",
+                        .text = Tr("你有两分钟。\n每消除一行或一列，加5秒。",
+                                   "You have two minutes. Every line that you clear adds five seconds."),
+                        .wayOn = Tr("开始", "Play"),
+                        .onWayOn = &IntroAndHelpScreen::OnTimerModeIntroScreen});
   picture.Child("Sketch").SetY(-50);
   Themed(style::Icon(picture.AddChild("Clock").SetPosition({-296, 160}), "clock"), kWords);
-  picture.AddChild("Bar").SetPosition({48, 160}).SetSize({570, 40}).Add<style::ProgressBar>().fillAmount = 0.7f;
+  picture.AddChild("Bar").SetPosition({48, 160}).SetSize({570, 40}).Add<style::ProgressBar>().fillAmount =
+      0.7f;
 }
 
 void BuildPlusIntro(Node& root) {
   DressIntro(root, {.title = TitleOf(GameMode::plus),
                     .sketch = " Y  PPP/YYY  P / Y   GG/    GG ",
-                    .text = Tr("规则不变，\n但形状更多、更刁钻。", "The same rules, with many more shapes to find room for."),
+                    .text = Tr("规则不变，\n但形状更多、更刁钻。",
+                               "The same rules, with many more shapes to find room for."),
                     .wayOn = Tr("开始", "Play"),
                     .onWayOn = &IntroAndHelpScreen::OnPlusModeIntroScreen});
 }

@@ -15,6 +15,8 @@ namespace {
 
 constexpr float kFullWidth = (style::kDesignSize.x - 2 * style::kMargin) * kDesignUnit;
 constexpr float kCornerRadius = style::kCardRadius * kDesignUnit;
+/// A shade lighter than a card, for the empty cells to show.
+constexpr ThemedColor kBoardColor{Color::Hex(0x363C80), kSurface.light};
 
 /// A height on the shortest screen, and the share of a taller one's spare room by which it moves down.
 struct Row {
@@ -30,7 +32,8 @@ void AddHeader(Node& root, GamePlay& game, GameMode mode) {
     return root.AddChild(std::move(name)).AnchorAt(Anchor::kTop, {0, y}).SetSize({230, 0});
   };
   // Where the scores move down, the mode's name takes their place.
-  if (Screen::Ratio() > kVeryTall) Themed(style::Label(line("Text-Mode", -kCornerInset).SetSize({150, 0}), TitleOf(mode), 32), kWords);
+  if (Screen::Ratio() > kVeryTall)
+    Themed(style::Label(line("Text-Mode", -kCornerInset).SetSize({150, 0}), TitleOf(mode), 32), kWords);
   game.score = root.Add<ScoreBoard>(mode);
   game.score->txtBestScore = Themed(style::Label(line("Text-Best", -40), "", 23), kGoldWords);
   game.score->txtScore = Themed(style::Label(line("Text-Score", -88), "", 58), kWords);
@@ -57,11 +60,12 @@ BlockManager& AddBoard(Node& holder, GameMode mode) {
   Node& board = holder.SetY(kBoardRow.Y()).AddChild("BlockBoard");
   Node& back = board.AddChild("Back").SetY(-kLip / 2);
   if (mode == GameMode::hexa) {
-    Themed(back.Add<Image>("Pictures/hexagon_board"), kSurface).SetNativeSize();
+    Themed(back.Add<Image>("Pictures/hexagon_board"), kBoardColor).SetNativeSize();
     // The board is scaled down on tall screens, which are no narrower for that.
     if (Screen::Ratio() > kTall) holder.SetScale(1 / kTallHexagonScale);
   } else {
-    Themed(back.SetSize({kFullWidth, kFullWidth + kLip}).Add<Panel>(kWhite, kCornerRadius), kSurface).lip = kLip;
+    Themed(back.SetSize({kFullWidth, kFullWidth + kLip}).Add<Panel>(kWhite, kCornerRadius), kBoardColor).lip =
+        kLip;
   }
   return board.Add<BlockManager>(mode);
 }
@@ -72,27 +76,31 @@ void AddTray(Node& content, GamePlay& game, GameMode mode) {
   Themed(back.Add<Panel>(kWhite, kCornerRadius), kRecess);
 
   Node& tray = content.AddChild("NextBlocks-Container").SetY(kTrayRow.Y());
-  game.tray = tray.Add<BlockTrayManager>(mode, mode == GameMode::hexa ? UpcomingBlockFillMode::AddNewOnAnyUse
-                                                                      : UpcomingBlockFillMode::AddNewOnAllEmpty);
+  game.tray =
+      tray.Add<BlockTrayManager>(mode, mode == GameMode::hexa ? UpcomingBlockFillMode::AddNewOnAnyUse
+                                                              : UpcomingBlockFillMode::AddNewOnAllEmpty);
   for (int index = 0; index < kSlotCount; ++index) {
     Node& slot = tray.AddChild(fmt::format("objcontainer{}", index + 1));
-    game.drags.emplace_back(slot.SetX((index - 1) * kSlotSize.x).SetSize(kSlotSize).Add<ShapeDrag>(game, index));
+    game.drags.emplace_back(
+        slot.SetX((index - 1) * kSlotSize.x).SetSize(kSlotSize).Add<ShapeDrag>(game, index));
   }
 }
 
 Text& AddLossBanner(Node& cover) {
   cover.Stretch().SetOrder(Order::kPage).SetBlocksInput().SetActive(false);
   Node& banner = cover.AddChild("Banner").SetY(kBoardRow.Y()).SetSize({500, 104}).SetScale(0);
-  style::Tile(banner, style::kInk);
-  banner.Add<Panel>(style::kRed, banner.Get<Panel>().radius).stroke = 4;
+  banner.Add<Panel>(style::kInk, kCornerRadius);
+  banner.Add<Panel>(style::kRed, kCornerRadius).stroke = 4;
   return style::Label(banner.AddChild("Reason").SetSize({456, 0}), "", 36);
 }
 
 void AddTools(Node& tools, GamePlay& game) {
   constexpr float kPitch = 280;
   tools.SetY(kFooterRow.Y()).SetScale(kDesignUnit);
-  const auto add = [&tools](std::string name, float x, std::string_view icon, std::string caption) -> Button& {
-    Button& button = style::ToolButton(tools.AddChild(std::move(name)).SetX(x).SetSize(144), icon, std::move(caption));
+  const auto add = [&tools](std::string name, float x, std::string_view icon,
+                            std::string caption) -> Button& {
+    Button& button =
+        style::ToolButton(tools.AddChild(std::move(name)).SetX(x).SetSize(144), icon, std::move(caption));
     if (Node* label = button.node().Find("Caption")) Themed(label->Get<Text>(), kQuietWords);
     return button;
   };
@@ -143,10 +151,13 @@ void BuildGuidedGame(Node& root) {
 
   guide.HelpContent = content.AddChild("Content").SetY(kFooterRow.Y() - 14);
   const auto addText = [&guide](int number, float y, std::string text, ThemedColor color) {
-    Node& line = guide.HelpContent->AddChild(fmt::format("txt-help{}", number)).SetY(y).SetSize({kFullWidth, 0});
+    Node& line =
+        guide.HelpContent->AddChild(fmt::format("txt-help{}", number)).SetY(y).SetSize({kFullWidth, 0});
     Themed(style::Label(line, std::move(text), 28), color);
   };
-  addText(1, 0, Tr("把方块拖到亮起的一行，\n将它填满。", "Drag shapes onto the bright row\nuntil it is full."), kWords);
+  addText(1, 0,
+          Tr("把方块拖到亮起的一行，\n将它填满。", "Drag shapes onto the bright row\nuntil it is full."),
+          kWords);
   addText(2, 20, Tr("太棒了！", "Well done!"), kGoldWords);
   addText(3, -20, Tr("填满的一行会消除。", "A full row clears."), kWords);
   addText(4, 0, Tr("竖列也一样。\n把亮起的一列填满。", "Columns clear too.\nFill the bright one."), kWords);

@@ -1,0 +1,121 @@
+// Leaving a game and coming back to it.
+#include "tests/games/blocks/blocks_test.h"
+
+namespace dozen::blocks {
+namespace {
+
+using BlocksSaving = BlocksTest;
+
+TEST_F(BlocksSaving, EachHubButtonKeepsItsOwnGameAndNeverGetsTheOthersUndo) {
+  StartAsRegular();
+  Enter();
+  Open({"paused", "Modes", "hexa"});
+  PlayOneMove(Care::Tidy);
+  const std::string first = State();
+  Leave();
+
+  Enter("hexaShape");
+  EXPECT_EQ(Score(), 0);
+  for (int move = 0; move < 2; ++move) PlayOneMove(Care::Careless);
+  const std::string second = State();
+  Open({"paused", "Home"});
+
+  Enter("hexaShape");
+  EXPECT_EQ(State(), second);
+  EXPECT_TRUE(driver->CanTap("Undo"));
+  Leave();
+  Enter();
+  EXPECT_EQ(State(), first);
+  EXPECT_FALSE(driver->CanTap("Undo"));
+}
+
+TEST_F(BlocksSaving, LosingTheFocusOrClosingTheAppSavesButAGameWithNoScoreIsNotResumed) {
+  StartAsRegular();
+  Enter();
+  driver->Background();
+  driver->Foreground();
+  EXPECT_THAT(Prefs().GetString("GameData"), testing::HasSubstr(R"(<block row="9" col="9">)"));
+
+  Restart();
+  Enter();
+  EXPECT_FALSE(Prefs().HasKey("GameData"));
+  const std::string fresh = State();
+  PlayOneMove(Care::Tidy);
+  const int score = Score();
+
+  Restart();
+  Enter();
+  EXPECT_EQ(Score(), score);
+  EXPECT_EQ(Prefs().GetInt("bestscore_classic"), score);
+  driver->Tap("Undo");
+  EXPECT_EQ(State(), fresh);
+}
+
+TEST_F(BlocksSaving, AGameResumesUnderTheOtherThemeWithItsFilledCellsAsTheyWere) {
+  Resume(Position(GameMode::classic, "#", {"Dot", "Dot", ""}));
+  DropAndSettle(0, {3, 3});
+  Open({"paused", "Theme/Toggle"});
+  EXPECT_EQ(Prefs().GetInt("isDarkTheme"), 1);
+  EXPECT_EQ(Game().board->ImageOf({3, 3}).color, style::kPurple);
+  EXPECT_EQ(Game().board->ImageOf({3, 4}).color, kEmptyCell.light);
+  EXPECT_EQ(Game().tray->ShapeIn(1)->ColliderObject->Get<Image>().color,
+            ColorOf(BlockColorName::PURPLE).light);
+  Leave();
+
+  Prefs().SetInt("isDarkTheme", 0);
+  Enter();
+  EXPECT_EQ(FilledCells(), 2);
+  EXPECT_EQ(Game().board->ImageOf({3, 4}).color, kEmptyCell.dark);
+}
+
+TEST_F(BlocksSaving, DamageIsLoggedAndTheRestStays) {
+  const std::string sound = Position(GameMode::plus, "##", {"NoSuchShape", "", ""}).Text();
+  options.preferences = {{"GameData", sound.substr(0, sound.size() / 2)},
+                         {"HexGameData", 7},
+                         {"bestscore_classic", 500},
+                         {"bestscore_hexa", "many"}};
+  StartAsRegular();
+  Enter();
+  EXPECT_TRUE(TakeLogged("GameData is damaged"));
+  EXPECT_EQ(driver->TextOf("Text-Best"), "Best : 500");
+  PlayOneMove(Care::Tidy);
+  Leave();
+  Enter("hexaShape");
+  EXPECT_TRUE(TakeLogged("HexGameData is damaged"));
+  EXPECT_TRUE(TakeLogged("bestscore_hexa"));
+  Leave();
+
+  Prefs().SetString("GameData", sound);
+  Prefs().SetString("lastMoveData", "<resources");
+  Prefs().DeleteKey("lastMoveDataOwner");
+  Enter();
+  EXPECT_TRUE(TakeLogged("lastMoveData is damaged"));
+  EXPECT_EQ(FilledCells(), 2);
+  EXPECT_EQ(Game().tray->Count(), 3);
+}
+
+TEST_F(BlocksSaving, TheModeMenuAndTheStoreKeepTheGameAndRestartingOrGivingUpDiscardsIt) {
+  Resume(Position(GameMode::plus, "#", {"Dot", "Dot", "Dot"}));
+  DropAndSettle(0, {3, 3});
+  Open({"paused", "Modes", "Header/Back"});
+  EXPECT_EQ(Score(), 1010);
+  DropAndSettle(1, {4, 4});
+  Open({"paused", "SettingContent/Coins"});
+  Leave();
+  Enter();
+  EXPECT_EQ(Score(), 1020);
+
+  Open({"paused", "Restart"});
+  EXPECT_FALSE(Prefs().HasKey("GameData"));
+  PlayOneMove(Care::Tidy);
+  Leave();
+  EXPECT_EQ(GameDocument::Parse(Prefs().GetString("GameData"))->blocks.size(), 100u);
+  Enter();
+  EXPECT_EQ(GamePlay::GamePlayMode(), GameMode::plus);
+  Open({"GiveUp", "Ok"});
+  EXPECT_EQ(driver->Scene(), "Home");
+  EXPECT_FALSE(Prefs().HasKey("GameData"));
+}
+
+}  // namespace
+}  // namespace dozen::blocks
