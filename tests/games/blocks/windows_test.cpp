@@ -3,6 +3,7 @@
 #include "games/blocks/play/game_controller.h"
 #include "games/blocks/play/input_manager.h"
 #include "games/blocks/play/small_components.h"
+#include "games/blocks/play/small_windows.h"
 #include "games/blocks/scenes/scenes.h"
 #include "platform/bitmap.h"
 #include "platform/files.h"
@@ -169,6 +170,21 @@ TEST_F(BlocksWindows, TheSmallWindowsCloseByEitherButton) {
       EXPECT_FALSE(driver->Sees(window));
     }
   }
+}
+
+TEST_F(BlocksWindows, ARatingButtonClicksAndItsTouchIsAnnounced) {
+  StartAsRegular();
+  Enter();
+  Node& node = FindNode("Canvas")->AddChild("Rate").SetSize(100);
+  node.Add<RateButton>().btnRate = node.Add<Button>();
+  std::string touches;
+  InputManager::instance()->OnTouchDownEvent.Connect(node, [&touches](Vec2) { touches += "down "; });
+  InputManager::instance()->OnTouchUpEvent.Connect(node, [&touches](Vec2) { touches += "up"; });
+  driver->Wait(0.1);
+  driver->audio.played.clear();
+  driver->Tap("Rate");
+  EXPECT_THAT(driver->audio.played.at(0).file, testing::HasSubstr("click"));
+  EXPECT_EQ(touches, "down up");
 }
 
 TEST_F(BlocksWindows, VeryTallScreensMoveTheHeaderAndKeepTheBoardInView) {

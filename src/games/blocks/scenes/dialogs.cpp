@@ -109,7 +109,7 @@ void BuildStoreWindow(Node& root) {
   card.AddChild("Picture").SetY(210).SetSize(260).Add<Image>("Pictures/coins_3");
   AddCoins(card.AddChild("Balance").SetY(10));
   AddMessage(store, card,
-             fmt::format(fmt::runtime(Tr("换一批方块{}金币，复活{}金币。\n每天在主页签到可领取金币。",
+             fmt::format(fmt::runtime(Tr("换方块{}金币，复活{}金币。\n每天在主页签到可领取金币。",
                                          "New shapes: {}. A revive: {}.\nSign in daily for more coins.")),
                          kRerollPrice, kRevivePrice));
   style::TextButton(AtFoot(card, "Ok", 0, 460), Tr("知道了", "OK"), style::kGreen)

@@ -91,6 +91,8 @@ Settings& AddMenu(Node& root, const MenuLook& look) {
 void AddMenus(Node& node) {
   auto& menus = node.Stretch().Add<SettingsContent>();
   menus.settings_main = node.AddChild("settings_main");
+  // Like the mode menu's own header, its button does not grow with the scene's canvas.
+  menus.settings_main->Add<Canvas>(kCanvasSize);
   AddMenu(*menus.settings_main,
           {Window::kMainSettings, Tr("设置", "Settings"), 1050, "settings", "settings", Anchor::kTopRight});
 
