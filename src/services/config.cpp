@@ -9,6 +9,7 @@
 #include "engine/clock.h"
 #include "engine/device.h"
 #include "engine/statics.h"
+#include "platform/log.h"
 #include "services/register_page.h"
 
 namespace dozen {
@@ -95,6 +96,10 @@ void Config::LoadProperties() {
   Load("AudioOn", audioOn_);
   Load("MusicOn", musicOn_);
   Load("MyCoin", myCoin_);
+  if (myCoin_ < 0) {
+    Log::Warning("the saved value MyCoin is damaged; the wallet starts empty");
+    SetMyCoin(0);
+  }
   Load("CurrentLevel", currentLevel_);
   Load("IsRegister", isRegister_);
   Seed("IsChinese", IsChinese());

@@ -1,13 +1,14 @@
 #include "services/hints.h"
 
 #include "engine/device.h"
+#include "engine/stored_int.h"
 #include "services/ads.h"
 #include "services/config.h"
 #include "style/basics.h"
 
 namespace dozen {
 
-int Hints::Count() { return Prefs().GetInt(kKey); }
+int Hints::Count() { return StoredInt{kKey, 0, std::numeric_limits<int>::max()}.Get(0); }
 void Hints::SetCount(int count) { Prefs().SetInt(kKey, count); }
 void Hints::Add(int amount) { SetCount(SaturatingAdd(Count(), amount)); }
 
