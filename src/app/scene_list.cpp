@@ -5,6 +5,7 @@
 #include "games/brisolt/brisolt.h"
 #include "games/kelvaro/kelvaro.h"
 #include "games/klotski/klotski.h"
+#include "games/pipes/pipes.h"
 #include "games/stackwell/stackwell.h"
 #include "games/sudoku/sudoku.h"
 #include "games/twinkle/twinkle.h"
@@ -23,6 +24,7 @@ void RegisterScenes() {
   Kelvaro::Register();
   blocks::Register();
   Klotski::Register();
+  Plumber::Register();
   twinkle::Register();
   Stackwell::Register();
   Wendary::Register();

@@ -10,6 +10,7 @@
 #include "tools/levels/common/source_assets.h"
 #include "tools/levels/kelvaro/generator.h"
 #include "tools/levels/klotski/generator.h"
+#include "tools/levels/pipes/generator.h"
 #include "tools/levels/sudoku/generator.h"
 
 namespace {
@@ -18,11 +19,9 @@ using namespace dozen;
 
 /// Each game by the name of its folder under assets/.
 const std::map<std::string, void (*)(const levels::Options&)> kGenerators{
-    {"ballpath", Wendary::GenerateLevels},
-    {"brisolt", Brisolt::GenerateLevels},
-    {"kelvaro", Kelvaro::GenerateLevels},
-    {"klotski", Klotski::GenerateLevels},
-    {"sudoku", Sudoku::GenerateLevels},
+    {"ballpath", Wendary::GenerateLevels}, {"brisolt", Brisolt::GenerateLevels},
+    {"kelvaro", Kelvaro::GenerateLevels},  {"klotski", Klotski::GenerateLevels},
+    {"pipes", Plumber::GenerateLevels},    {"sudoku", Sudoku::GenerateLevels},
 };
 
 }  // namespace
