@@ -35,14 +35,24 @@ void SetIcon(platform::Window& window) {
   if (const auto icon = svg ? platform::RasteriseSvg(*svg, {128, 128}) : std::nullopt) window.SetIcon(*icon);
 }
 
+/// The time slept on a still screen passes before the input that ended the sleep, so that what the input sets
+/// moving is seen from its beginning.
+void Advance(Engine& engine, double seconds, const std::vector<platform::Event>& events) {
+  const double oneFrame = 1.0 / engine.TargetFrameRate();
+  if (!events.empty() && seconds > 2 * oneFrame) engine.Step(std::exchange(seconds, oneFrame) - oneFrame);
+  for (const platform::Event& event : events) engine.Handle(event);
+  engine.Step(seconds);
+}
+
 }  // namespace
 
 void RunFrames(Engine& engine, platform::Window& window, const std::function<bool()>& shouldStop) {
   double frameStart = Now();
   double lastActivity = frameStart;
+  std::vector<platform::Event> events;
   while (!engine.WantsToQuit() && !(shouldStop && shouldStop())) {
     const double previousStart = std::exchange(frameStart, Now());
-    engine.Step(std::min(frameStart - previousStart, kLongestStep));
+    Advance(engine, std::min(frameStart - previousStart, kLongestStep), std::exchange(events, {}));
     if (engine.IsPaused()) {
       Device::Current().notifications.Poll();
       Device::Current().http.Poll();
@@ -57,10 +67,10 @@ void RunFrames(Engine& engine, platform::Window& window, const std::function<boo
     };
     do {
       for (const platform::Event& event : window.WaitForEvents(std::max(timeLeft(), 0.0))) {
-        engine.Handle(event);
+        events.push_back(event);
         lastActivity = frameStart;
       }
-    } while (timeLeft() > 0.001 && !engine.WantsToQuit());
+    } while (timeLeft() > 0.001);
   }
 }
 
