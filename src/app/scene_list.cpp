@@ -6,6 +6,7 @@
 #include "games/kelvaro/kelvaro.h"
 #include "games/klotski/klotski.h"
 #include "games/pipes/pipes.h"
+#include "games/shikaku/shikaku.h"
 #include "games/stackwell/stackwell.h"
 #include "games/sudoku/sudoku.h"
 #include "games/twinkle/twinkle.h"
@@ -29,6 +30,7 @@ void RegisterScenes() {
   Stackwell::Register();
   Wendary::Register();
   Sudoku::Register();
+  shikaku::Register();
 }
 
 }  // namespace dozen

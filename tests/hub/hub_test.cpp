@@ -81,7 +81,7 @@ TEST_F(Hub, EveryButtonStartsItsGame) {
                                                           {"BtnKlotski", "Klotski/_Scenes/SelectWorld"},
                                                           {"BtnPlumber", "Flumex_HomeScene"},
                                                           {"BtnOneLine", "LevelSelection"},
-                                                          {"BtnFill", "startScene"},
+                                                          {"BtnFill", "LevelMenu"},
                                                           {"BtnKelvaro", "Kelvaro/Kelvaro_Scene"},
                                                           {"twinkle", "Twinkle"},
                                                           {"stackwell", "Stackwell"},

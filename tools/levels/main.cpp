@@ -11,6 +11,7 @@
 #include "tools/levels/kelvaro/generator.h"
 #include "tools/levels/klotski/generator.h"
 #include "tools/levels/pipes/generator.h"
+#include "tools/levels/shikaku/generator.h"
 #include "tools/levels/sudoku/generator.h"
 
 namespace {
@@ -21,7 +22,8 @@ using namespace dozen;
 const std::map<std::string, void (*)(const levels::Options&)> kGenerators{
     {"ballpath", Wendary::GenerateLevels}, {"brisolt", Brisolt::GenerateLevels},
     {"kelvaro", Kelvaro::GenerateLevels},  {"klotski", Klotski::GenerateLevels},
-    {"pipes", Plumber::GenerateLevels},    {"sudoku", Sudoku::GenerateLevels},
+    {"pipes", Plumber::GenerateLevels},    {"shikaku", shikaku::GenerateLevels},
+    {"sudoku", Sudoku::GenerateLevels},
 };
 
 }  // namespace
