@@ -259,10 +259,11 @@ Input::Hit Input::HitAt(Vec2 position) {
   const InputState& state = State();
   if (!state.eventsEnabled && !state.modal) return {};
 
-  const std::vector<PlacedNode> all = Flattener::Flatten(Flattener::Purpose::Pointing);
-  for (auto placed = all.rbegin(); placed != all.rend(); ++placed) {
-    Node& node = *placed->node;
-    if (!placed->interactable || !placed->IsUnder(position)) continue;
+  std::vector<PlacedNode> frontToBack = Flattener::Flatten(Flattener::Purpose::Pointing);
+  std::ranges::reverse(frontToBack);
+  for (const PlacedNode& placed : frontToBack) {
+    Node& node = *placed.node;
+    if (!placed.interactable || !placed.IsUnder(position)) continue;
     if (state.modal && !node.IsWithin(*state.modal)) continue;
     if (!IsTarget(node)) continue;
 

@@ -158,9 +158,10 @@ void Node::Visit(const std::function<void(Component&)>& visitor) const {
 }
 
 void Node::SendMessage(std::string_view name, std::string_view argument) {
-  // By index, since a receiver may add components.
-  for (std::size_t i = 0, count = components_.size(); i < count; ++i)
-    components_[i]->OnMessage(name, argument);
+  std::vector<Component*> receivers(components_.size());  // A copy, since a receiver may add components.
+  std::ranges::transform(components_, receivers.begin(),
+                         [](const auto& component) { return component.get(); });
+  for (Component* receiver : receivers) receiver->OnMessage(name, argument);
 }
 
 Node& NewNode(std::string name) { return Stage::Get().NewNode(std::move(name), nullptr); }

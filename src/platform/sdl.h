@@ -39,7 +39,7 @@ class SdlSubsystem {
 class LibraryLeaks {
  public:
   LibraryLeaks();
-  ~LibraryLeaks();
+  ~LibraryLeaks();  // NOLINT(performance-trivially-destructible): it has work to do under the sanitizer.
 };
 
 /// A surface that borrows the pixels of `bitmap`, for SDL to read.

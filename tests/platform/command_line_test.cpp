@@ -24,6 +24,7 @@ class CommandLine : public testing::Test {
   static std::variant<Settings, int> Read(std::vector<std::string> arguments = {}) {
     arguments.insert(arguments.begin(), "dozen");
     std::vector<char*> argv;
+    argv.reserve(arguments.size());
     for (std::string& argument : arguments) argv.push_back(argument.data());
     return ReadCommandLine(static_cast<int>(argv.size()), argv.data());
   }

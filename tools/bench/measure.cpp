@@ -171,6 +171,7 @@ std::vector<Figure> MeasureScene(const Scene& scene) {
 
   const std::string reached = Scenes::Active().path;
   std::vector<Round> rounds;
+  rounds.reserve(kRounds);
   for (int i = 0; i < kRounds; ++i) rounds.push_back(PlayRound(rig, scene, i * kFramesInRound));
   if (Scenes::Active().path != reached) throw std::runtime_error("keepBusy has left " + reached);
   player.Up();

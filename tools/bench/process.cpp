@@ -37,6 +37,7 @@ class Catcher {
 
 Outcome RunProgram(std::vector<std::string> command, std::string variable) {
   std::vector<char*> arguments;
+  arguments.reserve(command.size() + 1);
   for (std::string& word : command) arguments.push_back(word.data());
   arguments.push_back(nullptr);
   std::vector<char*> environment;

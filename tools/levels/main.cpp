@@ -28,7 +28,7 @@ const std::map<std::string, void (*)(const levels::Options&)> kGenerators{
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   std::string game;
   levels::Options options{.out = levels::SourceAssetsDir()};
 
@@ -44,13 +44,10 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
 
   for (const auto& [name, generate] : kGenerators) {
-    if (game != name && game != "all") continue;
-    try {
-      generate(options);
-    } catch (const std::exception& error) {
-      fmt::print(stderr, "{}: {}\n", name, error.what());
-      return 1;
-    }
+    if (game == name || game == "all") generate(options);
   }
   return 0;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "dozen-levels: {}\n", error.what());
+  return 1;
 }

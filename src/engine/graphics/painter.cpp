@@ -29,9 +29,7 @@ bool HasRoomToTurn(Vec2 before, Vec2 after, float radius) {
   return radius * radius * (1 - cosine) <= room * room * (1 + cosine);
 }
 
-std::uint8_t Byte(float channel) {
-  return static_cast<std::uint8_t>(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f);
-}
+std::uint8_t Byte(float channel) { return static_cast<std::uint8_t>(std::clamp(channel * 256, 0.f, 255.f)); }
 
 }  // namespace
 

@@ -29,6 +29,7 @@ std::vector<Candidate> ChooseRising(std::vector<Candidate> pool, std::span<const
                                     auto difficultyOf) {
   std::ranges::stable_sort(pool, {}, difficultyOf);
   std::vector<double> difficulties;
+  difficulties.reserve(pool.size());
   for (const Candidate& candidate : pool) difficulties.push_back(std::invoke(difficultyOf, candidate));
   std::vector<Candidate> chosen;
   for (const int index : FitToCurve(difficulties, curve)) chosen.push_back(std::move(pool[index]));

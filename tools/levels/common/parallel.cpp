@@ -27,8 +27,8 @@ void ParallelFor(const Options& options, const std::string& label, int count,
     }
   };
 
-  std::vector<std::future<void>> threads;
-  for (int job = 0; job < options.jobs; ++job) threads.push_back(std::async(std::launch::async, takeTurns));
+  std::vector<std::future<void>> threads(options.jobs);
+  for (std::future<void>& thread : threads) thread = std::async(std::launch::async, takeTurns);
   for (std::future<void>& thread : threads) thread.get();
 }
 
