@@ -2,12 +2,10 @@
 
 #include <fmt/core.h>
 
-#include "engine/camera.h"
 #include "engine/device.h"
 #include "games/kelvaro/play/prefs_center.h"
-#include "platform/files.h"
-#include "platform/share.h"
 #include "platform/social.h"
+#include "services/screenshot.h"
 
 namespace dozen::Kelvaro {
 
@@ -31,11 +29,7 @@ std::string ShareSettings::GetMessage(int level) const {
 }
 
 void ShareCtrl::Share(const std::string& text, const std::string& fileName) {
-  const Device& device = Device::Current();
-  // Should the write fail, the picture of an earlier level must not go out in its place.
-  device.data.Remove(fileName);
-  device.data.Write(fileName, platform::EncodePng(Screen::Capture()));
-  device.share.Share(platform::ShareIntent::SendPicture(device.data.PathOf(fileName), text));
+  Device::Current().share.Share(SaveScreenshotToShare(fileName, text));
 }
 
 }  // namespace dozen::Kelvaro
