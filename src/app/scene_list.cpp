@@ -5,6 +5,7 @@
 #include "games/brisolt/brisolt.h"
 #include "games/kelvaro/kelvaro.h"
 #include "games/klotski/klotski.h"
+#include "games/oneline/oneline.h"
 #include "games/pipes/pipes.h"
 #include "games/shikaku/shikaku.h"
 #include "games/stackwell/stackwell.h"
@@ -31,6 +32,7 @@ void RegisterScenes() {
   Wendary::Register();
   Sudoku::Register();
   shikaku::Register();
+  OneLine::Register();
 }
 
 }  // namespace dozen

@@ -10,6 +10,7 @@
 #include "tools/levels/common/source_assets.h"
 #include "tools/levels/kelvaro/generator.h"
 #include "tools/levels/klotski/generator.h"
+#include "tools/levels/oneline/generator.h"
 #include "tools/levels/pipes/generator.h"
 #include "tools/levels/shikaku/generator.h"
 #include "tools/levels/sudoku/generator.h"
@@ -22,8 +23,8 @@ using namespace dozen;
 const std::map<std::string, void (*)(const levels::Options&)> kGenerators{
     {"ballpath", Wendary::GenerateLevels}, {"brisolt", Brisolt::GenerateLevels},
     {"kelvaro", Kelvaro::GenerateLevels},  {"klotski", Klotski::GenerateLevels},
-    {"pipes", Plumber::GenerateLevels},    {"shikaku", shikaku::GenerateLevels},
-    {"sudoku", Sudoku::GenerateLevels},
+    {"oneline", OneLine::GenerateLevels},  {"pipes", Plumber::GenerateLevels},
+    {"shikaku", shikaku::GenerateLevels},  {"sudoku", Sudoku::GenerateLevels},
 };
 
 }  // namespace

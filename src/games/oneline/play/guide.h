@@ -1,0 +1,24 @@
+// The line under the figure: what is new on a world's first level, or that a level could not be loaded.
+#pragma once
+
+#include "engine/graphics/text.h"
+#include "games/oneline/play/path_reader.h"
+
+namespace dozen::OneLine {
+
+class Guide : public Component {
+ public:
+  Ref<PathReader> figure;
+  Ref<Text> sentence;
+  /// In the scene's units; it draws the very first figure.
+  Ref<Node> hand;
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  void OnBuilt();
+  void DemonstrateSolution();
+};
+
+}  // namespace dozen::OneLine
