@@ -63,7 +63,7 @@ TEST(PlayerRecord, DropsOnlyTheDamagedEntries) {
 TEST(PlayerRecord, RefusesBytesThatAreCutShortOrNestedWithoutEnd) {
   const std::string bytes = Encode(PlayerDataObj());
   for (std::size_t length = 0; length < bytes.size(); ++length) EXPECT_FALSE(Decode(bytes.substr(0, length)));
-  for (const int depth : {4000, 1000000}) EXPECT_FALSE(Decode(std::string(depth, '\x81')));
+  for (const char opener : {'\x81', '\x7F'}) EXPECT_FALSE(Decode(std::string(1000000, opener)));
 }
 
 }  // namespace

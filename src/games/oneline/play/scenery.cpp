@@ -25,9 +25,10 @@ void ThemeChanger::OnCreate() { Static<Theme>() = themes.at(Random::Below(std::s
 void ScrollBackground::Paint(Painter& painter, const Rect& rect) {
   if (!sprite_) return;
   const Vec2 size = sprite_->size;
-  const float offset = std::fmod(Time::Now() * scrollSpeed, 1.0);
+  // In whole units: a slow drift then changes the picture, and has it drawn, only a few times a second.
+  const float offset = std::floor(std::fmod(Time::Now() * scrollSpeed, 1.0) * size.x);
   for (float y = rect.min.y; y < rect.max.y; y += size.y) {
-    for (float x = rect.min.x - offset * size.x; x < rect.max.x; x += size.x) {
+    for (float x = rect.min.x - offset; x < rect.max.x; x += size.x) {
       painter.DrawSprite(*sprite_, {{x, y}, Vec2{x, y} + size}, color);
     }
   }

@@ -4,6 +4,7 @@
 
 #include "games/oneline/rules/level_data.h"
 #include "games/oneline/rules/text.h"
+#include "platform/cbor.h"
 
 namespace dozen::OneLine {
 namespace {
@@ -11,8 +12,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr int kLevelsOpenAhead = 3;
-/// Several times a full record. The reader recurses, so the length also bounds how deep it can go.
-constexpr std::size_t kMaxBytes = 4096;
+/// The record, a map in it, and a pair in that.
+constexpr int kDepth = 3;
 
 /// An entry that is no number reads as 0.
 std::vector<int> EntriesOf(std::string_view list) {
@@ -76,7 +77,7 @@ std::string Encode(const PlayerDataObj& record) {
 }
 
 std::optional<PlayerDataObj> Decode(std::string_view bytes) try {
-  if (bytes.size() > kMaxBytes) return std::nullopt;
+  if (!platform::IsShallowCbor(bytes, kDepth)) return std::nullopt;
   const Json document = Json::from_cbor(bytes);
   PlayerDataObj record;
   const auto readWorlds = [&document]<class Map>(const char* key, Map& worlds) {

@@ -119,7 +119,7 @@ void BuildSelectionScene() {
   canvas.AddChild("playBackGround")
       .Stretch()
       .Add<ScrollBackground>("Pictures/constellations", style::kQuietText.WithAlpha(0.07f))
-      .scrollSpeed = 0.02f;
+      .scrollSpeed = 0.012f;
 
   controller.worldScene = canvas.AddChild("WorldScreen").Stretch().SetActive(false);
   AddWorldScreen(*controller.worldScene, controller);
