@@ -167,7 +167,9 @@ std::vector<Figure> MeasureScene(const Scene& scene) {
     scene.reach(player);
     player.Wait(kSettleSeconds);
   });
-  const Figure still = MeasureStill(rig);
+  Figure still = MeasureStill(rig);
+  still.isJudged = scene.alwaysMoving.empty();
+  if (!still.isJudged) still.detail += "; never still: " + scene.alwaysMoving;
 
   const std::string reached = Scenes::Active().path;
   std::vector<Round> rounds;

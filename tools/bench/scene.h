@@ -41,6 +41,8 @@ struct Scene {
   /// Optional. Called some hundred times with `frame` counting from 0, it gives one frame's input and must
   /// stay in the scene. The frames that its input runs are measured; if it runs none, one is run after it.
   std::function<void(Driver&, int frame)> keepBusy;
+  /// What moves by itself, in a scene that is never still. Its idle cost is then shown but not judged.
+  std::string alwaysMoving;
 };
 
 /// Made at namespace scope, it adds a scene to the bench.

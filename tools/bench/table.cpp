@@ -13,9 +13,9 @@ void PrintHeading() { fmt::print(kColumns, "name", "figure", "measured", "budget
 
 void PrintRow(std::string_view name, const Figure& figure) {
   const Budget& budget = figure.budget;
+  const char* verdict = !figure.isJudged ? "-" : figure.IsWithinBudget() ? "ok" : "OVER";
   fmt::print(kColumns, name, budget.figure, fmt::format("{:.2f} {:<2}", figure.value, budget.unit),
-             fmt::format("{} {:<2}", budget.limit, budget.unit), figure.IsWithinBudget() ? "ok" : "OVER",
-             figure.detail);
+             fmt::format("{} {:<2}", budget.limit, budget.unit), verdict, figure.detail);
 }
 
 }  // namespace dozen::bench

@@ -24,8 +24,9 @@ struct Figure {
   Budget budget;
   double value;
   std::string detail;  ///< What the value was worked out from.
+  bool isJudged = true;
 
-  bool IsWithinBudget() const { return value <= budget.limit; }
+  bool IsWithinBudget() const { return !isJudged || value <= budget.limit; }
 };
 
 void PrintHeading();

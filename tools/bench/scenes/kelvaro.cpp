@@ -37,6 +37,7 @@ const Registration kPlay({
           if (frame % kFramesPerTap != 0) return;
           player.Tap(player.CentreOf(fmt::format("Square{}", frame / kFramesPerTap % kSquares)));
         },
+    .alwaysMoving = "the teleports' lights",
 });
 
 }  // namespace

@@ -25,6 +25,7 @@ const Registration kLevels({
         [](Driver& player, int frame) {
           DragToAndFro(player, frame, {540, 700}, {540, 1100});
         },
+    .alwaysMoving = "the drifting background",
 });
 
 const Registration kPlay({
