@@ -34,9 +34,10 @@ bool IsEncrypted(int mode) {
   return mode == 9 && channel != "lenovo" && channel != "wifi";
 }
 
-int ReadBest(int mode, int fallback) {
-  const std::string key = GridKey(mode);
-  return IsEncrypted(mode) ? EncryptedPrefs().GetInt(key, fallback) : Prefs().GetInt(key, fallback);
+StoredInt BestLevel(int mode) {
+  constexpr int kPastLastLevel = 51;
+  return {GridKey(mode), 1, kPastLastLevel,
+          IsEncrypted(mode) ? StoredInt::Store::Encrypted : StoredInt::Store::Plain};
 }
 
 /// The largest grid once had a key for each level reached.
@@ -59,16 +60,12 @@ void SetUnlockLevel(int world, int level) { UnlockedLevel(world).Set(level); }
 
 int GetMaxLevel(int mode) {
   if (GridKey(mode) == kLargestGridKey) MigrateOldKeys();
-  return ReadBest(mode, 1);
+  return BestLevel(mode).Get(1);
 }
 
 void SetMaxLevel(int mode, int level) {
-  const int best = std::max(ReadBest(mode, 0), level);
-  if (IsEncrypted(mode)) {
-    EncryptedPrefs().SetInt(GridKey(mode), best);
-  } else {
-    Prefs().SetInt(GridKey(mode), best);
-  }
+  const StoredInt best = BestLevel(mode);
+  best.Set(std::max(best.Get(0), level));
 }
 
 }  // namespace dozen::LevelController
