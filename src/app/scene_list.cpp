@@ -3,6 +3,7 @@
 #include "games/ballpath/ballpath.h"
 #include "games/blocks/blocks.h"
 #include "games/brisolt/brisolt.h"
+#include "games/drawlines/drawlines.h"
 #include "games/kelvaro/kelvaro.h"
 #include "games/klotski/klotski.h"
 #include "games/oneline/oneline.h"
@@ -23,6 +24,7 @@ void RegisterScenes() {
   RegisterHub();
 
   Brisolt::Register();
+  DrawLines::Register();
   Kelvaro::Register();
   blocks::Register();
   Klotski::Register();

@@ -8,6 +8,7 @@
 #include "tools/levels/brisolt/generator.h"
 #include "tools/levels/common/options.h"
 #include "tools/levels/common/source_assets.h"
+#include "tools/levels/drawlines/generator.h"
 #include "tools/levels/kelvaro/generator.h"
 #include "tools/levels/klotski/generator.h"
 #include "tools/levels/oneline/generator.h"
@@ -21,10 +22,11 @@ using namespace dozen;
 
 /// Each game by the name of its folder under assets/.
 const std::map<std::string, void (*)(const levels::Options&)> kGenerators{
-    {"ballpath", Wendary::GenerateLevels}, {"brisolt", Brisolt::GenerateLevels},
-    {"kelvaro", Kelvaro::GenerateLevels},  {"klotski", Klotski::GenerateLevels},
-    {"oneline", OneLine::GenerateLevels},  {"pipes", Plumber::GenerateLevels},
-    {"shikaku", shikaku::GenerateLevels},  {"sudoku", Sudoku::GenerateLevels},
+    {"ballpath", Wendary::GenerateLevels},    {"brisolt", Brisolt::GenerateLevels},
+    {"drawlines", DrawLines::GenerateLevels}, {"kelvaro", Kelvaro::GenerateLevels},
+    {"klotski", Klotski::GenerateLevels},     {"oneline", OneLine::GenerateLevels},
+    {"pipes", Plumber::GenerateLevels},       {"shikaku", shikaku::GenerateLevels},
+    {"sudoku", Sudoku::GenerateLevels},
 };
 
 }  // namespace
