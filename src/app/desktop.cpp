@@ -49,6 +49,7 @@ void Advance(Engine& engine, double seconds, const std::vector<platform::Event>&
 void RunFrames(Engine& engine, platform::Window& window, const std::function<bool()>& shouldStop) {
   double frameStart = Now();
   double lastActivity = frameStart;
+  bool drew = false;
   std::vector<platform::Event> events;
   while (!engine.WantsToQuit() && !(shouldStop && shouldStop())) {
     const double previousStart = std::exchange(frameStart, Now());
@@ -56,12 +57,13 @@ void RunFrames(Engine& engine, platform::Window& window, const std::function<boo
     if (engine.IsPaused()) {
       Device::Current().notifications.Poll();
       Device::Current().http.Poll();
-    } else if (engine.Draw()) {
-      lastActivity = frameStart;
     }
+    // A lone change, such as a clock's tick, is no sign that more will follow; two in a row are.
+    const bool drewBefore = std::exchange(drew, !engine.IsPaused() && engine.Draw());
+    if (drew && drewBefore) lastActivity = frameStart;
 
     const auto timeLeft = [&] {
-      const bool still = frameStart - lastActivity > kStillAfter && !Device::Current().http.Busy();
+      const bool still = !drew && frameStart - lastActivity > kStillAfter && !Device::Current().http.Busy();
       const double resting = engine.IsPaused() ? kPausedFrameSeconds : kStillFrameSeconds;
       return frameStart + (still ? resting : 1.0 / engine.TargetFrameRate()) - Now();
     };
