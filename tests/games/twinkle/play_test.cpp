@@ -97,6 +97,17 @@ TEST_F(TwinkleTest, ASaveBeforeTheBoardExistsLeavesTheStoredGameAlone) {
   EXPECT_EQ(Game().map->Colors(), BoardOf({"1122"}));
 }
 
+TEST_F(TwinkleTest, LeavingJustAsALevelBeginsKeepsTheGame) {
+  Resume(BoardOf({"1123"}));
+  PopGroup(0, 9);
+  TapGated("PauseButton");
+  while (!Game().isLevelUp) driver->Wait(Driver::kFrameSeconds);
+  TapAndSettle("btnExit");
+  Enter();
+  EXPECT_EQ(driver->TextOf("LevelLabel/Text"), "Level:2");
+  EXPECT_EQ(driver->TextOf("ScoreLabel"), "1940");
+}
+
 TEST_F(TwinkleTest, PausesDuringTheEndOfALevelCountItsBonusOnce) {
   Resume(BoardOf({"1123"}));
   PopGroup(0, 9);
@@ -160,7 +171,9 @@ TEST_F(TwinkleTest, EachToolChangesTheBoardForItsPrice) {
   EXPECT_EQ(Game().map->Colors(), hammered);
   EXPECT_EQ(Coins(), 150);
 
+  TapSlot(0, 9);
   TapGated("btnRefresh");
+  EXPECT_EQ(Game().ScoreState->text, "") << "the previewed group is gone";
   EXPECT_NE(Game().map->Colors(), hammered);
   EXPECT_THAT(Game().map->Colors(), testing::UnorderedElementsAreArray(hammered));
   EXPECT_EQ(Coins(), 50);
@@ -168,6 +181,34 @@ TEST_F(TwinkleTest, EachToolChangesTheBoardForItsPrice) {
   driver->host.TakeCalls();
   TapGated("btnRefresh");
   EXPECT_EQ(driver->host.calls.at(0).method, "ShowTips");
+}
+
+TEST_F(TwinkleTest, WithTheLastPairPaintedAwayATapEndsTheLevel) {
+  Resume(BoardOf({"11"}), 0, 200);
+  TapGated("btnPaint");
+  TapSlot(0, 9);
+  driver->Wait(0.5);
+  driver->Tap("PaintStar1");
+  driver->Wait(5);
+  ASSERT_EQ(Game().map->Colors(), BoardOf({"21"}));
+  TapSlot(0, 9);
+  driver->Wait(5);
+  EXPECT_EQ(Game().currentLevel, 2);
+}
+
+TEST_F(TwinkleTest, PaintIsNotChargedWhenTheLevelHasEndedBehindTheChooser) {
+  Resume(BoardOf({"11"}), 0, 400);
+  for (const bool levelEnds : {false, true}) {
+    TapGated("btnPaint");
+    TapSlot(0, 9);
+    if (levelEnds) {
+      driver->Background();
+      driver->Foreground();
+    }
+    driver->Wait(2);
+    TapAndSettle("PaintStar1");
+    EXPECT_EQ(Coins(), 200);
+  }
 }
 
 TEST_F(TwinkleTest, TwoArmedToolsCannotOverdrawTheWallet) {

@@ -164,4 +164,9 @@ void TwinkleGamePlay::SaveGameState() {
   if (map) checkState().Store();
 }
 
+void TwinkleGamePlay::SaveAndStop() {
+  SaveGameState();
+  StopAllRoutines();
+}
+
 }  // namespace dozen::twinkle

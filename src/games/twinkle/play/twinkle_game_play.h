@@ -16,6 +16,8 @@ class TwinkleGamePlay : public Component, public Singleton<TwinkleGamePlay> {
   BoardGeometry geometry;
   Ref<Node> StarBack;
   Ref<Text> ScoreLabel, LevelLabel, LevelLabel1, TargetLabel, TargetLabel1, BonusState;
+  /// Previews the selected group's points.
+  Ref<Text> ScoreState;
   Ref<style::ProgressBar> progress;
   Ref<Animator> StageClearGo, StartWindowGo;
 
@@ -41,6 +43,8 @@ class TwinkleGamePlay : public Component, public Singleton<TwinkleGamePlay> {
   /// Stores the game as it will stand once all that is under way has settled. With no move left, that is the
   /// end of the level.
   void SaveGameState();
+  /// Saves, and stops the game for good: a level that began after the save would clear it again.
+  void SaveAndStop();
   static void ClearGameState() { SavedGame{}.Store(); }
 
  protected:

@@ -70,8 +70,13 @@ Routine TwinkleInput::TouchBegun(Vec2 point) {
 
 void TwinkleInput::TapStar(int index) {
   TwinkleMap& map = *game->map;
-  ScoreState->text.clear();
+  game->ScoreState->text.clear();
   if (tools->UseOn(index)) return;
+  if (!map.CheckCanContinue()) {
+    // A tool took the last pair away. The player has passed up another, and has no other way on.
+    game->StartRoutine(map.EndLevel());
+    return;
+  }
 
   const bool wasSelected = map.GetSlot(index).IsSelected();
   if (!wasSelected) map.Select(index);
@@ -80,9 +85,9 @@ void TwinkleInput::TapStar(int index) {
     game->StartRoutine(Praise(*game, stars));
     game->StartRoutine(map.DoPop());
   } else if (stars > 0) {
-    ScoreState->text = Tr(fmt::format("{}个星星{}分", stars, GroupPoints(stars)),
-                          fmt::format("{} Stars, Score = {}", stars, GroupPoints(stars)));
-    ScoreState->node().Get<Animator>().Play("ScoreShow");
+    game->ScoreState->text = Tr(fmt::format("{}个星星{}分", stars, GroupPoints(stars)),
+                                fmt::format("{} Stars, Score = {}", stars, GroupPoints(stars)));
+    game->ScoreState->node().Get<Animator>().Play("ScoreShow");
     game->PlaySound("pick");
   }
 }
@@ -126,7 +131,7 @@ void TwinkleInput::TapWhilePaused(const std::string& button) {
 }
 
 void TwinkleInput::GoBack() {
-  game->SaveGameState();
+  game->SaveAndStop();
   LeaveFor("Home");
 }
 

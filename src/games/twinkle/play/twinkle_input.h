@@ -12,8 +12,6 @@ class TwinkleInput : public Component {
  public:
   Ref<TwinkleGamePlay> game;
   Ref<TwinkleTools> tools;
-  /// Previews a selected group's points.
-  Ref<Text> ScoreState;
   /// Says under the board how stars are popped.
   Ref<Text> howToPop;
 

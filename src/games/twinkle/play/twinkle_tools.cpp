@@ -44,6 +44,7 @@ Routine TwinkleTools::DoRefresh() {
   co_await Seconds(0.5f);
   while (game->map->isPoping) co_await NextFrame();
   game->map->ClearSelection();
+  game->ScoreState->text.clear();
   game->map->Shuffle();
   game->PlaySound("shuffle");
 }
@@ -83,7 +84,9 @@ void TwinkleTools::DoPendingSelectColor() {
 }
 
 void TwinkleTools::ChooseColor(int choice) {
-  if (!Charge(PaintPrice)) return CloseChooser();
+  // The level can end behind the chooser, and take the star with it.
+  const bool canPaint = !game->map->isPoping && game->map->GetSlot(pendingPaintSlot_).IsSelected();
+  if (!canPaint || !Charge(PaintPrice)) return CloseChooser();
   painting_ = StartRoutine(DoPaint(PaintSelect->StarIndex.at(choice)));
 }
 
@@ -91,12 +94,10 @@ Routine TwinkleTools::DoPaint(int targetColor) {
   PaintSelect->node().SetActive(false);
   paint.SetPending(false);
   TwinkleSlot& slot = game->map->GetSlot(pendingPaintSlot_);
-  if (slot.HasStar()) {
-    slot.state = targetColor;
-    slot.StarItem->Star->SetSprite(StarSprite(targetColor));
-    slot.StarItem->Select();
-    game->PlaySound("paint");
-  }
+  slot.state = targetColor;
+  slot.StarItem->Star->SetSprite(StarSprite(targetColor));
+  slot.StarItem->Select();
+  game->PlaySound("paint");
   co_await Seconds(0.5f);
   Undim();
 }

@@ -29,8 +29,9 @@ float Phase(float t, float from, float to) { return std::clamp((t - from) / (to 
 void AddCameraAndBoard(const ScreenLayout& layout, TwinkleGamePlay& game) {
   const BoardGeometry& board = layout.board;
   const float side = board.delta * xMax;
-  const float widest =
-      std::max(side / 2, 1 - layout.pauseButton.x) + (Config::SharedConfig().isFullScreen ? 0.1f : 0);
+  constexpr float kRoomForPauseButton = 0.8f;
+  const float widest = std::max(side / 2, kRoomForPauseButton - layout.pauseButton.x) +
+                       (Config::SharedConfig().isFullScreen ? 0.1f : 0);
   NewNode("Main Camera").Add<Camera>(kHalfHeight).ShowAtLeastWidth(2 * widest);
 
   Node& well = NewNode("Well").SetY(board.yOffset + (board.delta - side) / 2).SetSize(side + 0.16f);
@@ -104,7 +105,7 @@ void AddHud(Node& ui, const ScreenLayout& layout, TwinkleGamePlay& game, Twinkle
                       .Add<style::ProgressBar>();
 
   style::IconButton(At(hud, "PauseButton", layout.pauseButton), "pause");
-  game.ScoreLabel = style::Label(At(hud, "ScoreLabel", layout.score).SetSize({250, 0}), "0", 104);
+  game.ScoreLabel = style::Label(At(hud, "ScoreLabel", layout.score).SetSize({224, 0}), "0", 104);
 
   Node& toolBar = At(hud, "Tools", layout.tools).SetScale(layout.toolsScale);
   AddTool(toolBar, "btnRefresh", -1, "shuffle", style::kCyan, TwinkleTools::RefreshPrice);
@@ -165,7 +166,7 @@ void BuildScene() {
   AddHud(ui, layout, game, tools);
   AddStartWindow(ui, game);
 
-  input.ScoreState = AddCallout(At(ui, "BlockState", layout.blockState), "ScoreShow", 50);
+  game.ScoreState = AddCallout(At(ui, "BlockState", layout.blockState), "ScoreShow", 50);
   Node& bonus = At(ui, "BonusState", {-10, 3.3f}).SetSize({880, 112});
   bonus.Add<Panel>(style::kRaised, Panel::kRound);
   game.BonusState = AddCallout(bonus, "ScoreShowBonus", 52);
