@@ -18,10 +18,12 @@ const Registration kFullWell({
         [](Driver& player) {
           TapThrough(player, {"BtnEliminate", "stackwell", "RestartButton"});
           FillWell(Stackwell::GameManager::instance()->grid);
+          player.Press(Key::Back);  // Only a paused well stands still.
         },
     .keepBusy =
         [](Driver& player, int frame) {
           Stackwell::GridManager& grid = Stackwell::GameManager::instance()->grid;
+          if (frame == 0) player.Tap("ContinueButton");
           if (frame % 4 != 0) return;
           grid.Move(
               {0, 18 - static_cast<int>(grid.currentShape() ? grid.currentShape()->rotationPivot.y : 0)});

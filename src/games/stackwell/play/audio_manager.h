@@ -15,7 +15,6 @@ class AudioManager : public Component {
   static bool& TurnedDown() { return Static<Volume>().turnedDown; }
 
   void PlayDropSound() const { Play("Sounds/drop"); }
-  void PlayLandSound() const { Play("Sounds/place"); }
   void PlayLineClearSound() const { Play("Sounds/line_clear"); }
   void PlayUIClick() const { Play("Sounds/click"); }
   void PlayLoseSound() const { Play("Sounds/lose"); }

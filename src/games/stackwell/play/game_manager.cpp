@@ -97,9 +97,9 @@ void GameManager::FreeFall() {
   const double interval = fallingFast_ ? kFastTransitionInterval : kTransitionInterval;
   if (lastFall_ && Time::Now() - *lastFall_ < interval - kRounding) return;
   lastFall_ = Time::Now();
-  if (grid.Move({0, -1})) return audio->PlayDropSound();
+  audio->PlayDropSound();
+  if (grid.Move({0, -1})) return;
 
-  audio->PlayLandSound();
   onLanded.Emit();
   grid.Land();
   clearing_ = StartRoutine(PlaceShape());
