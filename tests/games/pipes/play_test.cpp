@@ -115,6 +115,31 @@ TEST_F(PipesTest, SkippingCostsCoinsOnlyForALevelNeverCompleted) {
   EXPECT_EQ(Prefs().GetInt("Completed_EASY"), 2);
 }
 
+TEST_F(PipesTest, TheMenuDoesNotOpenBetweenTwoLevelsWhereItWouldHideThePrice) {
+  options.preferences = {{"Completed_EASY", 1}};
+  Start();
+  OpenLevel("Easy", 1);
+  TapAndSettle("Header/Back");
+  driver->Tap("Skip");
+  driver->Wait(0.4);
+  TapAndSettle("Header/Back");
+  ASSERT_FALSE(driver->Sees("Skip"));
+  TapAndSettle("Header/Back");
+  EXPECT_TRUE(driver->Sees("Skip/Price"));
+}
+
+TEST_F(PipesTest, TheBackKeyClosesTheWheelBeforeTheListBehindIt) {
+  options.preferences.emplace_back("LastSpinDate", std::string("0"));
+  Start();
+  driver->Tap("BtnPlumber");
+  driver->Wait(0.6);
+  TapAndSettle("Easy");
+  ASSERT_TRUE(driver->CanTap("Spin"));
+  driver->Press(Key::Back);
+  driver->Wait(1);
+  EXPECT_TRUE(driver->CanTap("Easy_1"));
+}
+
 TEST_F(PipesTest, AMissingOrMalformedLevelIsLoggedAndCanBeLeft) {
   options.preferences = {{"prompt", 1}};
   for (const auto& [text, line] :

@@ -40,7 +40,9 @@ std::string AverageKey(const LevelGroup& group) { return "AverageTime_" + group.
 float AverageCompletedTime(const LevelGroup& group) {
   constexpr float kLongest = 1e8f;
   const float average = Prefs().GetFloat(AverageKey(group));
-  return average >= 0 && average < kLongest ? average : 0;
+  if (average >= 0 && average < kLongest) return average;
+  Log::Warning("the saved value {} is damaged and is ignored", AverageKey(group));
+  return 0;
 }
 
 template <class Entry>

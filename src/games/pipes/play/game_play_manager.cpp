@@ -153,10 +153,15 @@ void GamePlayManager::CheckGameOver() {
     hasSpare = true;
     tween::FadeTo(views_[i]->node(), 0.25f, 0.6f);
   }
-  After((hasSpare ? 1.3f : 0.7f) + (level_.complimentType == ComplimentType::None ? 0 : 0.6f), [this] {
-    gameOverPopup->Open();
-    style::Confetti();
-  });
+  const float forCompliment = level_.complimentType == ComplimentType::None ? 0 : 0.6f;
+  StartRoutine(ShowingGameOver((hasSpare ? 1.3f : 0.7f) + forCompliment));
+}
+
+Routine GamePlayManager::ShowingGameOver(float delay) {
+  co_await Seconds(delay);
+  menuPopup->Close();  // It may have been opened during the last turn.
+  gameOverPopup->Open();
+  style::Confetti();
 }
 
 void GamePlayManager::RecordCompletion() const {
@@ -173,6 +178,7 @@ void GamePlayManager::NextGame() {
     RecordCompletion();
   }
   menuPopup->Close();
+  Sound::Click();
   GoOn(0.8f);
 }
 

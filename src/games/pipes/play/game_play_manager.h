@@ -28,6 +28,8 @@ class GamePlayManager : public Component, public Singleton<GamePlayManager> {
   bool isGameOver() const { return isGameOver_; }
   /// From the solving turn until the player has closed the result.
   bool IsShowingResult() const { return isGameOver_ && !closeGameOver_; }
+  /// While it waits for the next level.
+  bool IsLeaving() const { return isLeaving_; }
 
   void OnButtonClick(int cell);
   void Undo();
@@ -49,6 +51,7 @@ class GamePlayManager : public Component, public Singleton<GamePlayManager> {
   void Turn(int cell, int rotation);
   Routine RotatePipe();
   void CheckGameOver();
+  Routine ShowingGameOver(float delay);
   void RecordCompletion() const;
   void GoOn(float delay);
 

@@ -4,6 +4,7 @@
 #include "games/pipes/play/content.h"
 #include "games/pipes/play/game_manager.h"
 #include "kit/dialog_controller.h"
+#include "services/config.h"
 #include "services/hints.h"
 #include "services/music.h"
 #include "style/basics.h"
@@ -57,10 +58,12 @@ void GameScene::OnHomeBtn() {
 }
 
 void GameScene::ShowMenuPopup() {
-  if (board->IsShowingResult()) return;
+  // Between two levels the menu would show the old level's price and charge the new one's.
+  if (board->IsShowingResult() || board->IsLeaving()) return;
   const GameManager& game = GameManager::Get();
   const bool costs = game.CurrentLevelNo() > CompletedLevel(game.currentLevelGroup());
-  skipCoinObj->SetActive(costs);
+  const bool isTooDear = costs && Config::SharedConfig().MyCoin() < GameConfig::numCoinForSkipGame;
+  skipCoinObj->SetActive(costs).Parent()->SetAlpha(isTooDear ? 0.45f : 1);
   skipTextObj->SetX((costs ? -19 : 12) * kUnit).Get<Text>().text =
       costs ? Tr("跳过", "Skip") : Tr("下一关", "Next");
   Sound::Click();

@@ -30,6 +30,13 @@ void LevelGroupState::Refresh() {
     progress->fillAmount = static_cast<float>(CompletedLevel(group)) / static_cast<float>(group.TotalLevel);
 }
 
+void LevelGroupButton::OnCreate() {
+  node().Get<Button>().onClick.Connect(*this, [this] {
+    HomeScene::instance()->ShowDetailLevel(levelGroup);
+    Sound::Click();
+  });
+}
+
 void HomeScene::OnStart() {
   BaseController::OnStart();
   DestroyNamed("DDOL_Camera(Clone)");
@@ -57,6 +64,7 @@ void HomeScene::ShowDetailLevel(int groupIndex) {
   LD_State->levelGroup = groupIndex;
   LD_State->Refresh();
   LD_BGImage->SetSprite(group.LevelDetailBG);
+  LD_Frame->color = Color::Hex(group.bgColor);
 
   Node& content = LD_scrollRect->Content();
   content.DestroyChildren();

@@ -27,6 +27,15 @@ class LevelGroupState : public Component {
   void OnStart() override { Refresh(); }
 };
 
+/// A group's card on the home screen. Its node's button opens the group's levels.
+class LevelGroupButton : public LevelGroupState {
+ public:
+  using LevelGroupState::LevelGroupState;
+
+ protected:
+  void OnCreate() override;
+};
+
 class HomeScene : public kit::BaseController, public Singleton<HomeScene> {
  public:
   Ref<Text> starRanklbl, coinLbl;
@@ -35,6 +44,8 @@ class HomeScene : public kit::BaseController, public Singleton<HomeScene> {
   /// The heading of that popup.
   Ref<LevelGroupState> LD_State;
   Ref<Image> LD_BGImage;
+  /// The tile behind that picture.
+  Ref<Panel> LD_Frame;
   Ref<ScrollView> LD_scrollRect;
   /// While one of these shows, the back key does not quit.
   std::vector<Ref<MS::Popup>> popups;

@@ -1,5 +1,7 @@
 #include "games/pipes/play/popup.h"
 
+#include <algorithm>
+
 #include "engine/easing.h"
 #include "engine/input.h"
 #include "games/pipes/play/content.h"
@@ -42,8 +44,16 @@ void Popup::Close() {
   onClose.Emit();
 }
 
+bool Popup::IsBehindAnother() const {
+  const std::vector<Node*>& siblings = node().Parent()->Children();
+  return std::any_of(siblings.begin() + node().SiblingIndex() + 1, siblings.end(), [](const Node* sibling) {
+    const Popup* other = sibling->TryGet<Popup>();
+    return other && other->IsSeen();
+  });
+}
+
 void Popup::OnUpdate() {
-  if (!isOpen_ || isPlaying() || !closeOnEsc || !Input::TakeKey(Key::Back)) return;
+  if (!isOpen_ || isPlaying() || !closeOnEsc || IsBehindAnother() || !Input::TakeKey(Key::Back)) return;
   PlayBackButton();
   Close();
 }

@@ -15,7 +15,7 @@ class Popup : public Component {
   /// Makes `node` a closed popup with a shade and a card.
   static Popup& Dress(Node& node, Vec2 size, std::string title);
 
-  /// Whether the back key closes it.
+  /// Whether the back key closes it, while it is the frontmost one.
   bool closeOnEsc = true;
   Signal<> onOpen, onClose;
 
@@ -32,6 +32,8 @@ class Popup : public Component {
   void OnUpdate() override;
 
  private:
+  bool IsBehindAnother() const;
+
   Ref<Node> card_;
   Ref<Animator> animator_;
   bool isOpen_ = false;

@@ -14,17 +14,13 @@ Node& AddAward(Node& parent, Vec2 position) {
   return parent.AddChild("Award").SetPosition(position).SetSize(84).Add<Image>("Pictures/trophy").node();
 }
 
-void AddGroupButton(Node& groupList, HomeScene& home, int index) {
+void AddGroupButton(Node& groupList, int index) {
   const LevelGroup& group = GameManager::Get().levelGroups[index];
   Node& node = groupList.AddChild(group.LevelGroupName).SetY(440 - 304 * index).SetSize({984, 272});
   const style::ChoiceCard card = style::Choice(node, "", Color::Hex(group.bgColor));
   card.badge.AddChild("Picture").SetY(6).SetSize(176).Add<Image>(group.LevelDetailBG);
-  card.button.onClick.Connect(home, [&home, index] {
-    home.ShowDetailLevel(index);
-    Sound::Click();
-  });
 
-  auto& state = node.Add<LevelGroupState>(index);
+  auto& state = node.Add<LevelGroupButton>(index);
   state.TitleLbl = card.title;
   state.LevelCompletdLbl = card.progress;
   state.progress = card.bar;
@@ -45,7 +41,7 @@ MS::Popup& AddLevelList(Node& node, HomeScene& home) {
   home.LD_State = heading;
 
   Node& emblem = card.AddChild("Emblem").SetPosition({-350, 644}).SetSize(140);
-  style::Tile(emblem, style::kCyan);
+  home.LD_Frame = style::Tile(emblem, style::kCyan);
   home.LD_BGImage = emblem.Add<Image>();
   home.LD_scrollRect =
       card.AddChild("Levels").SetY(-96).SetSize({840, 1240}).Add<ScrollView>(ScrollView::Axis::Vertical);
@@ -101,7 +97,7 @@ void BuildHomeScene() {
   home.coinLbl = style::Counter(header.right, "Pictures/coin");
   AddStarRank(canvas.AddChild("StarRank").SetY(670), home);
   Node& groupList = canvas.AddChild("Groups");
-  for (int index = 0; index < groups; ++index) AddGroupButton(groupList, home, index);
+  for (int index = 0; index < groups; ++index) AddGroupButton(groupList, index);
 
   Node& popups = canvas.AddChild("Popups");
   home.LevelDetailPopup = AddLevelList(popups.AddChild("LevelDetailPopup"), home);
