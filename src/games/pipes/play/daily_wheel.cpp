@@ -1,5 +1,7 @@
 #include "games/pipes/play/daily_wheel.h"
 
+#include <cmath>
+
 #include "engine/clock.h"
 #include "engine/tween.h"
 #include "games/pipes/play/home_scene.h"
@@ -53,7 +55,7 @@ Routine DailyWheel::Spin(int slot) {
                                      static_cast<float>(kSlotDegrees * slot) + kFullTurns, spintime)
                          .SetEase(Ease::OutCubic);
   for (int passed = 0; turn.IsActive();) {
-    const int pegs = static_cast<int>(spinWheel->Rotation() / kSlotDegrees + 0.5f);
+    const int pegs = static_cast<int>(std::lround(spinWheel->Rotation() / kSlotDegrees));
     if (std::exchange(passed, pegs) != pegs) Sound::Play("Sounds/tick");
     co_await NextFrame();
   }
