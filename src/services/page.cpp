@@ -1,5 +1,6 @@
 #include "services/page.h"
 
+#include "engine/camera.h"
 #include "engine/input.h"
 #include "style/effects.h"
 #include "style/screens.h"
@@ -11,7 +12,14 @@ bool Page::AnyOpen() { return FindComponent<Page>() != nullptr; }
 void Page::OnStart() { style::EaseIn(node()); }
 
 void Page::OnUpdate() {
+  if (!Input::KeyDown(Key::Back) || IsCovered()) return;
   if (Input::TakeKey(Key::Back) && !closing_) OnBackKey();
+}
+
+// The page's shade fills the screen, so anything else that the pointer would hit lies in front of it.
+bool Page::IsCovered() const {
+  const Node* front = Input::HitAt(Screen::Size() / 2.f).target;
+  return front && !front->IsWithin(node());
 }
 
 void Page::CloseAfter(float seconds) {

@@ -7,7 +7,8 @@
 
 namespace dozen {
 
-/// The back key closes it.
+/// The back key closes it, unless a dialog or another page lies in front. Its child "Shade" covers the
+/// screen.
 class Page : public Component {
  public:
   /// Whether any page is on the screen, in which case the back key is the page's.
@@ -25,6 +26,7 @@ class Page : public Component {
   bool IsClosing() const { return closing_; }
 
  private:
+  bool IsCovered() const;
   Routine Leave(float seconds);
 
   bool closing_ = false;

@@ -1,4 +1,5 @@
 #include "engine/clock.h"
+#include "engine/scenes.h"
 #include "kit/buttons.h"
 #include "kit/dialog_controller.h"
 #include "kit/stock_dialogs.h"
@@ -51,6 +52,16 @@ TEST_P(Dialogs, EachBackPressClosesOneDialogAndOnlyThenLeavesTheScene) {
   EXPECT_TRUE(driver->CanTap("Back"));
   PressBack();
   EXPECT_EQ(driver->Scene(), "Home");
+}
+
+TEST_P(Dialogs, TheBackKeyClosesADialogBeforeThePageBehindIt) {
+  Instantiate("Prefabs/RateIt", FindNode("Canvas")).SetName("RateIt");
+  Ask("in front", DialogShow::REPLACE_CURRENT);
+  PressBack();
+  EXPECT_EQ(Showing(), "");
+  EXPECT_TRUE(driver->CanTap("RateIt/Bg/No"));
+  PressBack();
+  EXPECT_TRUE(driver->CanTap("Back"));
 }
 
 TEST_P(Dialogs, AReplacedDialogNeverComesBackEvenIfItWasStillOpening) {
