@@ -8,8 +8,8 @@
 #include "kit/day_action.h"
 #include "services/ballance_hint.h"
 #include "services/config.h"
+#include "services/on_click.h"
 #include "services/register_page.h"
-#include "services/sound.h"
 #include "style/controls.h"
 #include "style/screens.h"
 
@@ -125,7 +125,8 @@ void AddGames(Node& buttons, ButtonEliminate& launcher, const Layout& layout) {
   for (int i = 0; i < std::ssize(kGames); ++i) {
     const GameButton& game = kGames[i];
     Node& card = buttons.AddChild(game.name).SetSize(layout.card);
-    card.AnchorAt(Anchor::kTop, {(i % kColumns - 1) * pitch.x, firstRowY - i / kColumns * pitch.y});
+    const int column = i % kColumns, row = i / kColumns;
+    card.AnchorAt(Anchor::kTop, {(column - 1) * pitch.x, firstRowY - row * pitch.y});
     style::CardButton(card).onClick.Connect(launcher, game.launch);
     card.AddChild("Picture")
         .SetY(46)
@@ -141,10 +142,7 @@ void AddLinks(Node& buttons, FirstSceneController& controller, const Layout& lay
                         void (FirstSceneController::*handler)()) {
     Node& node = buttons.AddChild(std::move(name)).SetSize({layout.card.x, 120});
     node.AnchorAt(Anchor::kBottom, {column * (layout.card.x + kGap), layout.linksY});
-    style::LinkButton(node, std::move(text)).onClick.Connect(controller, [&controller, handler] {
-      Sound::Click();
-      (controller.*handler)();
-    });
+    OnClick(style::LinkButton(node, std::move(text)), controller, handler);
   };
   link("BtnPrivacy", -1, Tr("隐私政策", "Privacy"), &FirstSceneController::ButtonPrivacyClicked);
   link("BtnMoreGames", 0, Tr("更多游戏", "More games"), &FirstSceneController::GoMoreGame);

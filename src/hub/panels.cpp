@@ -3,21 +3,13 @@
 #include "hub/privacy.h"
 #include "hub/scenes.h"
 #include "services/launch.h"
+#include "services/on_click.h"
 #include "services/page.h"
-#include "services/sound.h"
 #include "style/controls.h"
 #include "style/screens.h"
 
 namespace dozen::hub {
 namespace {
-
-template <class Owner>
-void OnClick(Button& button, Owner& owner, void (Owner::*handler)()) {
-  button.onClick.Connect(owner, [&owner, handler] {
-    Sound::Click();
-    (owner.*handler)();
-  });
-}
 
 Button& AddWayOn(Node& card, std::string name, std::string text) {
   Node& node =

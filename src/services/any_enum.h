@@ -1,7 +1,6 @@
 // Lets shared code take a value of whichever enumeration a game has for the purpose.
 #pragma once
 
-#include <compare>
 #include <type_traits>
 
 namespace dozen {
@@ -12,7 +11,9 @@ struct AnyEnum {
   requires std::is_enum_v<Enum>
   constexpr AnyEnum(Enum value) : value(static_cast<int>(value)) {}
 
-  auto operator<=>(const AnyEnum&) const = default;
+  bool operator==(const AnyEnum&) const = default;
+  /// For keys of a map.
+  bool operator<(const AnyEnum& other) const { return value < other.value; }
 
   int value;
 };

@@ -5,7 +5,7 @@
 #include "engine/scenes.h"
 #include "platform/host.h"
 #include "services/config.h"
-#include "services/sound.h"
+#include "services/on_click.h"
 #include "style/controls.h"
 
 namespace dozen {
@@ -16,11 +16,8 @@ constexpr int kFirstLevelToAsk = 6;
 constexpr int kPercentOfLevelsToAsk = 10;
 
 void AddAnswer(GameRate& prompt, Node& node, std::string text, Color color, void (GameRate::*handler)()) {
-  style::TextButton(node.SetSize({350, style::kControlSize}), std::move(text), color)
-      .onClick.Connect(prompt, [&prompt, handler] {
-        Sound::Click();
-        (prompt.*handler)();
-      });
+  OnClick(style::TextButton(node.SetSize({350, style::kControlSize}), std::move(text), color), prompt,
+          handler);
   node.Child("Text").SetName(node.Name() + "Label");
 }
 

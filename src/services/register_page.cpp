@@ -5,6 +5,7 @@
 #include "engine/device.h"
 #include "platform/log.h"
 #include "services/config.h"
+#include "services/on_click.h"
 #include "services/sound.h"
 #include "style/controls.h"
 #include "style/effects.h"
@@ -152,10 +153,7 @@ void BuildRegisterPage(Node& root) {
   style::Label(root.AddChild("Title").SetY(590), Tr("每日签到", "Daily Gift"), style::kTitleType);
   for (int day = 1; day <= kDays; ++day) AddDay(page, day);
   page.Success = AddSuccess(root);
-  style::CloseButton(card).onClick.Connect(page, [&page] {
-    Sound::Click();
-    page.goBack();
-  });
+  OnClick(style::CloseButton(card), page, &Page::goBack);
 }
 
 }  // namespace dozen

@@ -6,6 +6,7 @@
 #include "platform/host.h"
 #include "platform/log.h"
 #include "services/config.h"
+#include "services/on_click.h"
 #include "services/sound.h"
 #include "style/controls.h"
 #include "style/displays.h"
@@ -74,10 +75,7 @@ void BuildStorePage(Node& root) {
   page.CoinLabel =
       style::Counter(card.AddChild("Balance").AnchorAt(Anchor::kTop, {0, -240}), "Pictures/coin");
   for (int type = 1; type <= std::ssize(StorePage::kPacks); ++type) AddPack(page, card, type);
-  style::CloseButton(card).onClick.Connect(page, [&page] {
-    Sound::Click();
-    page.goBack();
-  });
+  OnClick(style::CloseButton(card), page, &Page::goBack);
 }
 
 }  // namespace dozen
