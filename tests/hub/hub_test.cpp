@@ -121,6 +121,19 @@ TEST_F(Hub, SigningInPaysOnceADayOverACycleOfSeven) {
   EXPECT_EQ(SignIn(), 1) << "a whole number of weeks from the first day does";
 }
 
+TEST_F(Hub, TwoFingersClaimTheSignInGiftOnce) {
+  Start();
+  for (const char* button : {"BtnRegister", "sign1"}) {
+    const Vec2 pixel = driver->CentreOf(button);
+    for (const int finger : {0, 1}) driver->Down(pixel, finger);
+    for (const int finger : {0, 1}) driver->Up(finger);
+    driver->Wait(0.5);
+  }
+  TapAndSettle("RegisterPage/Card/Close");
+  EXPECT_FALSE(driver->Sees("RegisterPage"));
+  EXPECT_EQ(Coins(), 300);
+}
+
 TEST_F(Hub, DamagedSignInKeysCountAsTodayAndDayOne) {
   options.preferences = {
       {"FirstRegisterDate", "never"}, {"RegisterLastDate", "99999999"}, {"RegisterNum", 12}};
