@@ -147,6 +147,18 @@ TEST_F(BrisoltTest, ACompletedLevelReopensFullAndCanBeReplayed) {
   EXPECT_EQ(driver->Game(), "hub");
 }
 
+TEST_F(BrisoltTest, AReplayWhileTheTilesFadeBringsNoDialogOverTheNewAttempt) {
+  OpenBoard();
+  Place(0, {0, 0});
+  Place(1, {3, 0});
+  driver->Tap("Footer/Replay");
+  driver->Wait(2);
+  EXPECT_FALSE(driver->Sees("Next"));
+  EXPECT_EQ(LevelController::GetUnlockLevel(1), 2);
+  SolveLevel();
+  EXPECT_TRUE(driver->Sees("Next"));
+}
+
 TEST_F(BrisoltTest, ADamagedPlacementLeavesThePiecesInTheTray) {
   options.preferences.emplace_back("level_data_1_1", R"({"piecesPrefs":[{"id":0,"boardPosition":"7,7"}]})");
   OpenBoard();

@@ -13,6 +13,9 @@ inline constexpr const char* kCompleteDialog = "Dialogs/CompleteDialog";
 inline constexpr float kCanvasWidth = 720;
 inline constexpr float kUnit = 1.5f;
 
+/// Seconds from the start of a scene to the gift that it brings.
+inline constexpr float kGiftDelay = 0.5f;
+
 /// A screen more than this many times as tall as wide keeps its controls further from its edges.
 inline constexpr float kVeryTall = 2.1f;
 

@@ -16,6 +16,14 @@
 #include "style/effects.h"
 
 namespace dozen::Brisolt {
+namespace {
+
+/// The third level of every four brings a gift.
+constexpr int kGiftInterval = 4, kGiftLevel = 3;
+/// From the start of the last tile's fade to the completion dialog.
+constexpr float kCompleteDelay = 0.7f;
+
+}  // namespace
 
 void MainController::OnCreate() {
   BaseController::OnCreate();
@@ -43,7 +51,7 @@ void MainController::OnStart() {
   if (world_ == 1 && level_ == 1) Teach();
   ProcessLevelGift();
   Utils::IncreaseNumMoves(world_, level_);
-  OfferRating(level_, &node());
+  AskRate();
 }
 
 bool MainController::LoadLevel() try {
@@ -72,10 +80,12 @@ void MainController::Teach() {
 }
 
 void MainController::ProcessLevelGift() {
-  if (level_ % 4 != 3 || Utils::IsGiftReceived(world_, level_)) return;
+  if (level_ % kGiftInterval != kGiftLevel || Utils::IsGiftReceived(world_, level_)) return;
   Utils::ReceiveGift(world_, level_);
-  After(0.5f, [] { kit::DialogController::ShowDialog(kit::DialogType::LevelGift); });
+  After(kGiftDelay, [] { kit::DialogController::ShowDialog(kit::DialogType::LevelGift); });
 }
+
+void MainController::AskRate() { OfferRating(level_, &node()); }
 
 void MainController::ShowHint() {
   Sound::Click();
@@ -86,7 +96,7 @@ void MainController::OnComplete(int numTile) {
   GameState::Get().canPlay = false;
   Utils::SetLevelData(world_, level_, WritePlacement(tileRegion->Placement()));
   if (LevelController::GetUnlockLevel(world_) == level_) LevelController::SetUnlockLevel(world_, level_ + 1);
-  After(numTile * 0.03f + 0.7f, [] {
+  celebration_ = After(numTile * TileRegion::kFadeInterval + kCompleteDelay, [] {
     kit::DialogController::ShowDialog(kit::DialogType::Complete);
     style::Confetti();
   });
@@ -95,33 +105,10 @@ void MainController::OnComplete(int numTile) {
 }
 
 void MainController::Replay() {
+  celebration_.Stop();
   GameState::Get().canPlay = true;
   tileRegion->Clear();
   Sound::Play(Sound::Others::Replay);
-}
-
-void CompleteDialog::OnReplayClick() {
-  Close();
-  MainController::instance()->Replay();
-}
-
-void CompleteDialog::OnNextClick() {
-  int& level = GameState::Get().chosenLevel;
-  if (level == Const::MAX_LEVEL) return OnMenuClick();
-  Close();
-  ++level;
-  kit::CUtils::LoadScene(kPlayScene, true);
-}
-
-void CompleteDialog::OnMenuClick() {
-  Close();
-  kit::CUtils::LoadScene(kLevelScene, true);
-}
-
-void HintEffect::OnStart() {
-  tween::FadeTo(node().SetAlpha(0.2f), 0.65f, 0.6f)
-      .SetEase(Ease::InOutSine)
-      .SetLoops(Tween::kForever, LoopKind::PingPong);
 }
 
 }  // namespace dozen::Brisolt

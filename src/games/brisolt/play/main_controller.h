@@ -4,7 +4,6 @@
 #include "engine/graphics/text.h"
 #include "games/brisolt/play/tile_region.h"
 #include "kit/base_controller.h"
-#include "kit/dialog.h"
 
 namespace dozen::Brisolt {
 
@@ -16,6 +15,7 @@ class MainController : public kit::BaseController, public Singleton<MainControll
   /// Teaches on the very first level, and tells of a level that could not be loaded.
   Ref<Text> notice;
 
+  /// Sends the pieces back to the tray; what is stored of the level stays.
   void Replay();
   void ShowHint();
 
@@ -27,22 +27,12 @@ class MainController : public kit::BaseController, public Singleton<MainControll
   bool LoadLevel();
   void ProcessLevelGift();
   void Teach();
+  void AskRate();
   void OnComplete(int numTile);
 
   int world_ = 1, level_ = 1;
-};
-
-class CompleteDialog : public kit::Dialog {
- public:
-  void OnReplayClick();
-  void OnNextClick();
-  void OnMenuClick();
-};
-
-/// Makes the hints on its node glow.
-class HintEffect : public Component {
- protected:
-  void OnStart() override;
+  /// The wait between the last piece and the completion dialog.
+  RunningRoutine celebration_;
 };
 
 }  // namespace dozen::Brisolt

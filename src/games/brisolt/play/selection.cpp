@@ -16,7 +16,7 @@
 namespace dozen::Brisolt {
 
 void HomeController::OnDailyGiftReached() {
-  After(0.5f, [] { kit::DialogController::ShowDialog(kit::DialogType::DailyGift); });
+  After(kGiftDelay, [] { kit::DialogController::ShowDialog(kit::DialogType::DailyGift); });
 }
 
 void HomeController::OnClick() { Sound::Click(); }

@@ -12,7 +12,9 @@ namespace {
 /// How near a slot the centre tile must be, in board units.
 constexpr float kSnapDistance = 40;
 constexpr float kUnderlayScale = 1.3f;
-constexpr float kFadeInterval = 0.03f;
+constexpr float kFadeSeconds = 0.5f, kFadedScale = 0.5f;
+/// A hint falls onto the board from this scale.
+constexpr float kHintScale = 7, kHintSeconds = 0.3f;
 
 }  // namespace
 
@@ -63,6 +65,7 @@ void TileRegion::LoadPieces(const LevelPrefs& saved) {
 
 LevelPrefs TileRegion::Placement() const {
   LevelPrefs placed;
+  placed.reserve(pieces_.size());
   for (const Piece* piece : pieces_) placed.push_back(piece->boardPosition());
   return placed;
 }
@@ -109,6 +112,7 @@ void TileRegion::CheckGameComplete() {
   }
   std::ranges::stable_sort(byDiagonal, std::greater(), [](const auto& entry) { return entry.first; });
   std::vector<Ref<Node>> tiles;
+  tiles.reserve(byDiagonal.size());
   for (const auto& [diagonal, tile] : byDiagonal) tiles.push_back(tile);
 
   StartRoutine(FadeAway(tiles));
@@ -119,8 +123,8 @@ void TileRegion::CheckGameComplete() {
 
 Routine TileRegion::FadeAway(std::vector<Ref<Node>> tiles) {
   for (Node* tile : tiles) {
-    tween::FadeTo(*tile, 0, 0.5f).SetEase(Ease::InQuad).InRealTime();
-    tween::ScaleTo(*tile, 0.5f, 0.5f).SetEase(Ease::InBack).InRealTime();
+    tween::FadeTo(*tile, 0, kFadeSeconds).SetEase(Ease::InQuad).InRealTime();
+    tween::ScaleTo(*tile, kFadedScale, kFadeSeconds).SetEase(Ease::InBack).InRealTime();
     style::Sparks(*dragRegion, dragRegion->FromScreen(tile->ScreenPosition()), style::kYellow,
                   EDGE_SIZE * 1.5f);
     co_await Seconds(kFadeInterval);
@@ -146,9 +150,17 @@ bool TileRegion::ShowHint() {
 
   const PieceInfo& place = level_.pieces[hint->place];
   Piece& ghost = Piece::Create(*hintPiecesTransform, place, hint->piece);
-  tween::ScaleTo(ghost.node().SetPosition(GetLocalPosition(place.center())).SetScale(7), 1, 0.3f);
+  ghost.node().SetPosition(GetLocalPosition(place.center())).SetScale(kHintScale);
+  tween::ScaleTo(ghost.node(), 1, kHintSeconds);
   hintPieces_.emplace_back(ghost);
   return true;
+}
+
+void HintEffect::OnStart() {
+  constexpr float kDimmest = 0.2f, kBrightest = 0.65f, kSeconds = 0.6f;
+  tween::FadeTo(node().SetAlpha(kDimmest), kBrightest, kSeconds)
+      .SetEase(Ease::InOutSine)
+      .SetLoops(Tween::kForever, LoopKind::PingPong);
 }
 
 }  // namespace dozen::Brisolt

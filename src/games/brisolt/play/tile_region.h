@@ -16,6 +16,9 @@ Node& AddHexagon(Node& parent, std::string name, Vec2 position, std::string_view
 /// it stood.
 class TileRegion : public Component, public Singleton<TileRegion> {
  public:
+  /// Seconds from one tile of a full board to the next, as they fade.
+  static constexpr float kFadeInterval = 0.03f;
+
   // Children of its node.
   Ref<Node> backgroundTilesTransform, highlightsTransform, piecesTransform, hintPiecesTransform, dragRegion;
   Ref<Node> bottomRegion;
@@ -54,6 +57,12 @@ class TileRegion : public Component, public Singleton<TileRegion> {
   std::vector<Ref<Piece>> pieces_;
   std::vector<Ref<Piece>> hintPieces_;
   Pooler highlights_;
+};
+
+/// Makes the hints on its node glow.
+class HintEffect : public Component {
+ protected:
+  void OnStart() override;
 };
 
 }  // namespace dozen::Brisolt

@@ -69,6 +69,7 @@ void BuildLevelScene() {
   auto& controller = canvas.Add<SelectLevelController>();
   controller.music = Music::Type::MainMusic;
   controller.worldText = AddHeader(canvas, "", "back", kWorldScene).title;
+  // The controller places the title from the top of the screen, so it hangs from there.
   Node& titleHolder = canvas.Child("Header").AddChild("TitleHolder").SetY(44 * kUnit);
   controller.worldText->node().SetParent(&titleHolder).SetY(-44 * kUnit);
 

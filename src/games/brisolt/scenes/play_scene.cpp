@@ -1,4 +1,5 @@
 // The play scene and its dialogs.
+#include "games/brisolt/play/complete_dialog.h"
 #include "games/brisolt/play/content.h"
 #include "games/brisolt/play/main_controller.h"
 #include "games/brisolt/scenes/scenes.h"
@@ -26,8 +27,8 @@ class PauseButton : public kit::ButtonOpenDialog {
 };
 
 TileRegion& AddBoardAndTray(Node& table) {
-  constexpr float kBoardY = 205, kTrayY = -290;
-  style::Hollow(table.AddChild("TrayFrame").SetY(kTrayY).SetSize({634, 356}), 30);
+  constexpr float kBoardY = 215, kTrayY = -272;
+  style::Hollow(table.AddChild("TrayFrame").SetY(kTrayY).SetSize({656, 356}), 30);
   Node& tray = table.AddChild("Tray").SetY(kTrayY);
   Node& board = table.AddChild("Board").SetY(kBoardY);
 
@@ -47,7 +48,7 @@ TileRegion& AddBoardAndTray(Node& table) {
 
 void BuildPlayScene() {
   AddStage();
-  Node& canvas = style::GrowingCanvas(NewNode("MainUI"));
+  Node& canvas = style::DesignCanvas(NewNode("MainUI"));
   auto& controller = canvas.Add<MainController>();
   controller.music = Music::Type::MainMusic2;
 
@@ -58,10 +59,10 @@ void BuildPlayScene() {
 
   Node& frame = canvas.AddChild("Frame").SetSize(style::kDesignSize);
   controller.tileRegion = AddBoardAndTray(style::InUnitsOf(frame.AddChild("Table"), kCanvasWidth));
-  controller.notice = style::Label(frame.AddChild("Notice").SetY(-110).SetSize({900, 0}), "",
-                                   style::kBodyType, style::kQuietText);
+  controller.notice = style::Label(frame.AddChild("Notice").SetY(660).SetSize({900, 0}), "", style::kBodyType,
+                                   style::kQuietText);
 
-  Node& footer = frame.AddChild("Footer").AnchorAt(Anchor::kTop, {0, -1184 * kUnit});
+  Node& footer = frame.AddChild("Footer").AnchorAt(Anchor::kTop, {0, -1166 * kUnit});
   style::ToolButton(footer.AddChild("Replay").SetX(-130), "replay")
       .onClick.Connect(controller, &MainController::Replay);
   HintButton(footer.AddChild("Hint").SetX(130)).onClick.Connect(controller, &MainController::ShowHint);
