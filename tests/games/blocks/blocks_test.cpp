@@ -23,7 +23,8 @@ int Tidiness(Grid grid, const BlockShape& shape, Cell anchor) {
 }  // namespace
 
 GameDocument Position(GameMode mode, std::string_view rows, std::array<std::string, kSlotCount> tray) {
-  GameDocument game{.currentScore = 1000, .timerValue = 120, .currentMode = mode, .suggestedObjects = tray};
+  GameDocument game{
+      .currentScore = 1000, .timerValue = 120, .currentMode = mode, .suggestedObjects = std::move(tray)};
   Cell at;
   for (const char mark : rows) {
     if (mark == '#' || std::isdigit(mark)) game.blocks.push_back({at, {1, 0, 0}});

@@ -74,6 +74,23 @@ TEST_F(BlocksWindows, TheGuidedGameTeachesARowAndAColumnAndIsOfferedOnce) {
   EXPECT_EQ(Top(), "GamePlay");
 }
 
+TEST_F(BlocksWindows, AFingerThatCopiesTheHandFinishesTheGuidedGame) {
+  options.hasTouchScreen = true;
+  OpenGuide();
+  // The hand rests on the shape before it sets off, and on the cell when it has arrived.
+  for (int move = 0; move < 12 && Top() == "GamePlay_help"; ++move) {
+    for (int glance = 0; glance < 60 && !driver->Sees("img-hand/Hand"); ++glance) driver->Wait(0.1);
+    if (Top() != "GamePlay_help") break;
+    const Node& hand = *FindNode("img-hand");
+    const Vec2 from = Driver::PixelOf(hand);
+    driver->Wait(3.6);
+    driver->Drag(from, Driver::PixelOf(hand));
+    ASSERT_GT(FilledCells(), 0) << "the drop was refused";
+    EXPECT_FALSE(driver->Sees("img-hand/Hand"));
+  }
+  EXPECT_EQ(Top(), "Classic_HelpIntro_3");
+}
+
 TEST_F(BlocksWindows, AGapThatNoLessonShapeFillsBringsASingleCell) {
   OpenGuide();
   FinishRowLesson();

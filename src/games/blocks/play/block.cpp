@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/device.h"
 #include "engine/graphics/image.h"
 #include "engine/scenes.h"
 #include "engine/tween.h"
@@ -44,12 +43,21 @@ Block& Block::Spawn(Node& slot, const BlockShape& shape, const Tiling& tiling, f
   return Instantiate(shape.name + "(Clone)", &slot, build).Get<Block>();
 }
 
-void Block::PickUp() {
+void Block::HoldBy(Grip grip) {
   tween::KillAll(node());
   tween::KillAll(*blocksContainer_);
-  node().SetScale(kHeldScale).SetOrder(Order::kCanvas + 1);
-  blocksContainer_->SetScale(1).SetPosition(
-      {0, Device::Current().hasTouchScreen ? height_ / 2 + kFingerRoom : 0});
+  node().SetScale(kHeldScale);
+  blocksContainer_->SetScale(1);
+  switch (grip) {
+    case Grip::Middle: blocksContainer_->SetPosition({}); break;
+    case Grip::Above: blocksContainer_->SetPosition({0, height_ / 2 + kFingerRoom}); break;
+    case Grip::Anchor: blocksContainer_->SetPosition(-ColliderObject->Position()); break;
+  }
+}
+
+void Block::PickUp(Grip grip) {
+  HoldBy(grip);
+  node().SetOrder(Order::kCanvas + 1);
 }
 
 void Block::PutBack() {

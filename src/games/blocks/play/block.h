@@ -21,8 +21,14 @@ class Block : public ThemeListener {
   /// What a drop paints the board with.
   Color blockColor() const { return InTheme(ColorOf(ObjectDetails.thisBlockColorName)); }
 
-  /// Grows to nearly the size of the board's cells, in front of everything.
-  void PickUp();
+  /// Where its cells lie from the pointer: around it, clear of a finger, or with the anchor cell right under
+  /// it.
+  enum class Grip { Middle, Above, Anchor };
+
+  /// Grows to nearly the size of the board's cells.
+  void HoldBy(Grip grip);
+  /// The same, in front of everything.
+  void PickUp(Grip grip);
   /// Is back in its slot at once; its cells glide after it.
   void PutBack();
 

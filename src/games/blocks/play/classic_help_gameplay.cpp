@@ -17,12 +17,12 @@ namespace {
 /// The number of the row, and then of the column, that is to be filled.
 constexpr int kLessonLine = 2;
 constexpr int kTextCount = 5;
-constexpr float kLockedAlpha = 0.45f;
+constexpr float kLockedAlpha = 0.45f, kCarriedAlpha = 0.75f;
 // Places in the list of shapes.
 constexpr int kSingleCell = 0, kRowHand = 0, kColumnHand = 2, kRefill = 2;
 
 constexpr float kSpotlightDelay = 0.1f, kDealDelay = 0.2f, kLessonPause = 1;
-constexpr float kHandDelay = 1, kHandTravelSeconds = 2.5f;
+constexpr float kHandDelay = 1, kHandTravelSeconds = 2.5f, kLiftSeconds = 0.2f;
 // How long the hand waits on the shape, and how long until it starts over: the first time, and later.
 constexpr float kFirstWait = 1, kFirstCycle = 4.5f, kLaterWait = 0.5f, kLaterCycle = 4;
 
@@ -34,6 +34,11 @@ void ClassicHelp_Gameplay::OnStart() {
   After(kSpotlightDelay, [this] { ChangeBlockColor(); });
   ShowTexts({1});
   StartHand();
+}
+
+void ClassicHelp_Gameplay::OnUpdate() {
+  // It gives way to the player's own hand until its next round.
+  if (game_.IsShapeHeld()) handImage->SetActive(false);
 }
 
 void ClassicHelp_Gameplay::PlaceObject() {
@@ -151,12 +156,17 @@ Routine ClassicHelp_Gameplay::HandAnimation() {
 
 void ClassicHelp_Gameplay::RepeatHandAnimation(float delay) {
   const std::optional<Move> move = openingMove_ ? openingMove_ : NextMove();
-  if (!move) return;
+  if (!move || game_.IsShapeHeld()) return;
   const Vec2 blockPosition = game_.tray->Slot(move->slot).WorldPosition();
   const Vec2 targetPosition = game_.board->ImageOf(move->target).node().WorldPosition();
   tween::KillAll(*handImage);
   handImage->SetWorldPosition(blockPosition).SetActive(true);
   tween::MoveToWorld(*handImage, targetPosition, kHandTravelSeconds).SetEase(Ease::Linear).SetDelay(delay);
+
+  carried->DestroyChildren();
+  Block& copy = Block::Spawn(*carried, game_.tray->ShapeIn(move->slot)->ObjectDetails, kSquareTiling, 0);
+  copy.HoldBy(Block::Grip::Anchor);
+  tween::FadeTo(copy.node().SetAlpha(0), kCarriedAlpha, kLiftSeconds).SetDelay(delay);
 }
 
 void ClassicHelp_Gameplay::StophandAnimation() {

@@ -19,7 +19,10 @@ class ClassicHelp_Gameplay : public Component {
 
   /// Holds the texts "txt-help1" to "txt-help5".
   Ref<Node> HelpContent;
+  /// Its position is the fingertip's.
   Ref<Node> handImage;
+  /// A child of the hand, which holds a faint copy of the shape that is to be dragged.
+  Ref<Node> carried;
   /// Marks the lesson's line.
   Ref<Node> frame;
   std::string_view helpMode;
@@ -31,6 +34,7 @@ class ClassicHelp_Gameplay : public Component {
 
  protected:
   void OnStart() override;
+  void OnUpdate() override;
 
  private:
   struct Move {

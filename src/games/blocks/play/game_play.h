@@ -46,6 +46,7 @@ class GamePlay : public Component, public Singleton<GamePlay> {
   bool IsRunning() const { return !isGamePaused_ && !isLost_; }
   void TogglePauseGame(bool paused);
 
+  bool IsShapeHeld() const;
   /// Drops a shape of the tray where it fits. Full lines then clear cell by cell, and the drop settles.
   void PlaceObject(Block& shape, Cell BlockToCheck);
   /// Does at once whatever is left of the last drop, so that nothing ever acts on half a move.
@@ -80,9 +81,9 @@ class GamePlay : public Component, public Singleton<GamePlay> {
   void Restore(const GameDocument& game);
 
   void CheckForRowColumn();
+  void CompletedOnhelp(FullLine::Kind Completed);
   Routine ClearLines();
   void ClearNextCell();
-  void AwardLines(int lines);
 
   void SaveBoardData();
   void UpdateBlocksInCurrentMoveData();

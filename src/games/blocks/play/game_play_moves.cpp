@@ -41,6 +41,8 @@ void ShowPoints(Node& board, Vec2 position, int points) {
 
 }  // namespace
 
+bool GamePlay::IsShapeHeld() const { return std::ranges::any_of(drags, &ShapeDrag::blockSelected); }
+
 void GamePlay::PlaceObject(Block& shape, Cell BlockToCheck) {
   const std::vector<Cell> cells = CellsUnder(shape.ObjectDetails, BlockToCheck);
   for (const Cell cell : cells) board->Fill(cell, shape.blockColor());
@@ -59,9 +61,18 @@ void GamePlay::CheckForRowColumn() {
     drop_->toClear.insert(drop_->toClear.end(), line.cells.begin(), line.cells.end());
     if (line.kind == FullLine::Kind::Diagonal) continue;
     Timer->SetTimer(kSecondsPerLine);
-    if (guide) line.kind == FullLine::Kind::Row ? guide->OnRowComplete() : guide->OnColumnComplete();
+    CompletedOnhelp(line.kind);
   }
   if (drop_->lines > 0) PlayLineSound(drop_->lines);
+}
+
+void GamePlay::CompletedOnhelp(FullLine::Kind Completed) {
+  if (!guide) return;
+  if (Completed == FullLine::Kind::Row) {
+    guide->OnRowComplete();
+  } else {
+    guide->OnColumnComplete();
+  }
 }
 
 Routine GamePlay::ClearLines() {
@@ -92,7 +103,11 @@ void GamePlay::SettleDrop() {
     ShowPoints(board->node(), board->ImageOf(drop.anchor).node().Position(), PointsForLines(drop.lines));
   }
 
-  guide ? guide->PlaceObject() : tray->OnPlacingBlock();
+  if (guide) {
+    guide->PlaceObject();
+  } else {
+    tray->OnPlacingBlock();
+  }
   CheckForRestObjectPlacing();
   ++TotalMoves;
   if (GamePlayMode() == GameMode::bomb && bombs->BombCounter(TotalMoves))

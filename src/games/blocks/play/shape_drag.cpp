@@ -1,7 +1,6 @@
 #include "games/blocks/play/shape_drag.h"
 
-#include <algorithm>
-
+#include "engine/device.h"
 #include "engine/tween.h"
 #include "games/blocks/play/game_play.h"
 #include "services/sound.h"
@@ -10,14 +9,14 @@ namespace dozen::blocks {
 
 void ShapeDrag::OnPointerDown(const PointerEvent& event) {
   Block* shape = game_.tray->ShapeIn(slot_);
-  if (!shape || std::ranges::any_of(game_.drags, &ShapeDrag::blockSelected)) return;
+  if (!shape || game_.IsShapeHeld()) return;
   game_.SettleDrop();
   if (!game_.IsRunning()) return;
 
   selectedObject_ = shape;
   finger_ = event.finger;
   tween::FinishAll(game_.tray->node());
-  shape->PickUp();
+  shape->PickUp(ChooseGrip());
   shape->node().SetScreenPosition(event.position);
   Sound::Play("Sounds/pick");
 }
@@ -45,6 +44,12 @@ void ShapeDrag::Cancel() {
   if (!blockSelected()) return;
   game_.board->ResetBlockColor();
   std::exchange(selectedObject_, nullptr)->PutBack();
+}
+
+Block::Grip ShapeDrag::ChooseGrip() const {
+  // In a lesson the shape must land on the very cell that the hand has pointed at.
+  if (game_.guide) return Block::Grip::Anchor;
+  return Device::Current().hasTouchScreen ? Block::Grip::Above : Block::Grip::Middle;
 }
 
 std::optional<Cell> ShapeDrag::CellUnderAnchor() const {

@@ -24,6 +24,7 @@ class ShapeDrag : public Component, public PressHandler, public DragHandler {
 
  private:
   bool Carries(const PointerEvent& event) const { return blockSelected() && event.finger == finger_; }
+  Block::Grip ChooseGrip() const;
   std::optional<Cell> CellUnderAnchor() const;
 
   GamePlay& game_;

@@ -14,7 +14,11 @@ void WindowTransition::OnWindowAdded() { Enter(-kOffstageX, kDimming); }
 
 void WindowTransition::OnWindowRemove() {
   node().SetInteractable(false);
-  Leave(kOffstageX) ? node().DestroyAfter(kLeavingSeconds) : node().Destroy();
+  if (Leave(kOffstageX)) {
+    node().DestroyAfter(kLeavingSeconds);
+  } else {
+    node().Destroy();
+  }
 }
 
 void WindowTransition::AnimateWindowOnLoad() { Enter(kOffstageX, kLightDimming); }

@@ -3,6 +3,7 @@
 
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "games/blocks/rules/mode.h"
@@ -15,7 +16,12 @@ enum class BlockColorName { RED, GREEN, BLUE, PURPLE, YELLOW, ORANGE, BROWN };
 struct BlockShapeDetails {
   int rowID = 0;
   int columnId = 0;
-  auto operator<=>(const BlockShapeDetails&) const = default;
+
+  bool operator==(const BlockShapeDetails&) const = default;
+  /// In reading order.
+  auto operator<=>(const BlockShapeDetails& other) const {
+    return std::pair(rowID, columnId) <=> std::pair(other.rowID, other.columnId);
+  }
 };
 
 struct BlockShape {

@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 
 #include "games/blocks/play/game_over.h"
+#include "games/blocks/play/game_play.h"
 #include "games/blocks/play/small_windows.h"
 #include "games/blocks/rules/scoring.h"
 #include "games/blocks/scenes/look.h"
@@ -14,12 +15,6 @@ namespace {
 
 constexpr float kRowWidth = 740;
 constexpr float kQuestionHeight = 620;
-
-Node& AtFoot(Node& card, std::string name, float x, float width) {
-  return card.AddChild(std::move(name))
-      .AnchorAt(Anchor::kBottom, {x, 140})
-      .SetSize({width, style::kControlSize});
-}
 
 void AddMessage(CommonDialog& dialog, Node& card, std::string message) {
   Node& node = card.AddChild("Message").AnchorAt(Anchor::kBottom, {0, 330}).SetSize({kRowWidth, 200});
@@ -45,7 +40,10 @@ void DressQuestion(CommonDialog& dialog, const Question& question) {
 
 void AddReviveOffer(GameOver& window, Node& offer) {
   Themed(style::Hollow(offer.SetSize({kRowWidth, 290}), 36), kRecess);
-  Sketch(offer.AddChild("Sketch").SetPosition({-200, 46}), "P P P", 50);
+  // The three single cells that a revive deals.
+  const GameMode mode = GamePlay::GamePlayMode();
+  Sketch(offer.AddChild("Sketch").SetPosition({-200, 46}), mode == GameMode::hexa ? "Y Y Y" : "P P P", 50,
+         TilingOf(mode));
   window.useTimes =
       Themed(style::Label(offer.AddChild("useTimes").SetPosition({-200, -60}), "", 42), kQuietWords);
 

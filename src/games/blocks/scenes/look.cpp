@@ -46,6 +46,12 @@ Node& DressWindow(Node& root, float height, std::string title) {
   return card;
 }
 
+Node& AtFoot(Node& card, std::string name, float x, float width) {
+  return card.AddChild(std::move(name))
+      .AnchorAt(Anchor::kBottom, {x, 140})
+      .SetSize({width, style::kControlSize});
+}
+
 Node& Sketch(Node& node, std::string_view rows, float cellSize, const Tiling& tiling) {
   Node& cells = node.SetScale(cellSize / tiling.size.x).AddChild("Cells");
   std::optional<Rect> extent;

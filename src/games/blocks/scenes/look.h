@@ -28,6 +28,9 @@ Text& AddCoins(Node& node);
 /// Makes `root` a window that slides in over a dimmed screen. Returns its card, which is in design units.
 Node& DressWindow(Node& root, float height, std::string title);
 
+/// A new child of `card` for a button in its bottom row.
+Node& AtFoot(Node& card, std::string name, float x, float width);
+
 /// A little board drawn from text, whose cells are `cellSize` wide: "/" between rows, "." for an empty cell,
 /// " " for none, a colour's initial (N for brown) for a filled one and a digit for a bomb.
 Node& Sketch(Node& node, std::string_view rows, float cellSize, const Tiling& tiling = kSquareTiling);

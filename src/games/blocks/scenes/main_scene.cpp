@@ -75,8 +75,7 @@ Settings& AddMenu(Node& root, const MenuLook& look) {
   AddSwitchRow<ThemeButton>(card, "Theme", 2, "palette", Tr("深色主题", "Dark theme"));
   AddAction(menu, "Home", 0, "home", Tr("主页", "Home"), &Settings::OnHomeButtonPressed);
   AddAction(menu, "Coins", 1, "store", Tr("商店", "Store"), &Settings::OnStoreButtonPressed);
-  style::TextButton(card.AddChild("Continue").AnchorAt(Anchor::kBottom, {0, 140}).SetSize(kRowSize),
-                    Tr("继续", "Continue"), style::kGreen)
+  style::TextButton(AtFoot(card, "Continue", 0, kRowSize.x), Tr("继续", "Continue"), style::kGreen)
       .onClick.Connect(menu, &Settings::OnMenuButtonPressed);
 
   const Vec2 inset{look.corner == Anchor::kTopLeft ? kCornerInset : -kCornerInset, -kCornerInset};

@@ -18,8 +18,8 @@ constexpr float kSketchCell = 96;
 
 void AddModeCard(MainScreen& menu, int index, GameMode mode, std::string_view sketch, std::string summary) {
   constexpr Vec2 kSize{style::kDesignSize.x - 2 * style::kMargin, 256};
-  constexpr float kTextLeft = 270, kPitch = 280;
-  Node& card = menu.node().AddChild(std::string(NameOf(mode))).SetY(590 - index * kPitch).SetSize(kSize);
+  constexpr float kTextLeft = 270, kPitch = 276;
+  Node& card = menu.node().AddChild(std::string(NameOf(mode))).SetY(600 - index * kPitch).SetSize(kSize);
   style::CardButton(card).onClick.Connect(menu, [&menu, mode] { menu.OnModeButtonPressed(mode); });
   Themed(card.Get<Panel>(), kSurface);
   style::PopIn(card, index * 0.04f);
@@ -62,15 +62,11 @@ Node& DressIntro(Node& root, const IntroPage& page) {
   Sketch(picture.AddChild("Sketch"), page.sketch, kSketchCell);
   Themed(style::Paragraph(card.AddChild("Message").SetY(-215).SetSize({760, 220}), page.text), kQuietWords);
 
-  const auto place = [&card](std::string name, float x, float width) -> Node& {
-    return card.AddChild(std::move(name))
-        .AnchorAt(Anchor::kBottom, {x, 140})
-        .SetSize({width, style::kControlSize});
-  };
-  style::TextButton(place("Ok", page.onSkip ? 146 : 0, 460), page.wayOn, style::kGreen)
+  style::TextButton(AtFoot(card, "Ok", page.onSkip ? 146 : 0, 460), page.wayOn, style::kGreen)
       .onClick.Connect(screen, page.onWayOn);
   if (page.onSkip)
-    style::TextButton(place("Skip", -244, 264), Tr("跳过", "Skip")).onClick.Connect(screen, page.onSkip);
+    style::TextButton(AtFoot(card, "Skip", -244, 264), Tr("跳过", "Skip"))
+        .onClick.Connect(screen, page.onSkip);
   return picture;
 }
 
@@ -93,10 +89,10 @@ void BuildModeMenu(Node& root) {
   AddModeCard(menu, 4, GameMode::hexa, "GG/.YP/ PP", Tr("六边形棋盘，三个方向", "Lines run three ways"));
 
   Themed(
-      style::Label(root.AddChild("Notice").SetY(-716),
+      style::Label(root.AddChild("Notice").SetY(-690),
                    Tr("选择模式将开始新的一局。", "Choosing a mode starts a new game."), style::kSmallType),
       kQuietWords);
-  style::TextButton(root.AddChild("Quit").SetY(-846), Tr("退出", "Quit"), style::kRaised, "exit")
+  style::TextButton(root.AddChild("Quit").SetY(-826), Tr("退出", "Quit"), style::kRaised, "exit")
       .onClick.Connect(menu, ClickAndClose);
 }
 

@@ -25,7 +25,7 @@ struct Row {
   float Y() const { return y - sink * std::max(0.f, Screen::Ratio() * kCanvasSize.x - kCanvasSize.y); }
 };
 
-constexpr Row kTimerRow{388, 0.08f}, kBoardRow{92, 0.08f}, kTrayRow{-292, 0.18f}, kFooterRow{-440, 0.3f};
+constexpr Row kTimerRow{388, 0.08f}, kBoardRow{92, 0.08f}, kTrayRow{-286, 0.2f}, kFooterRow{-426, 0.32f};
 
 void AddHeader(Node& root, GamePlay& game, GameMode mode) {
   const auto line = [&root](std::string name, float y) -> Node& {
@@ -35,8 +35,8 @@ void AddHeader(Node& root, GamePlay& game, GameMode mode) {
   if (Screen::Ratio() > kVeryTall)
     Themed(style::Label(line("Text-Mode", -kCornerInset).SetSize({150, 0}), TitleOf(mode), 32), kWords);
   game.score = root.Add<ScoreBoard>(mode);
-  game.score->txtBestScore = Themed(style::Label(line("Text-Best", -40), "", 23), kGoldWords);
-  game.score->txtScore = Themed(style::Label(line("Text-Score", -88), "", 58), kWords);
+  game.score->txtBestScore = Themed(style::Label(line("Text-Best", -48), "", 23), kGoldWords);
+  game.score->txtScore = Themed(style::Label(line("Text-Score", -92), "", 54), kWords);
 
   Node& coins = root.AddChild("Coins").SetPivot(Anchor::kRight).SetScale(kDesignUnit).SetSize({256, 96});
   AddCoins(coins.AnchorAt(Anchor::kTopRight, {-style::kMargin * kDesignUnit, -kCornerInset}));
@@ -71,7 +71,7 @@ BlockManager& AddBoard(Node& holder, GameMode mode) {
 }
 
 void AddTray(Node& content, GamePlay& game, GameMode mode) {
-  constexpr Vec2 kSlotSize{kFullWidth / kSlotCount - 2, 182};
+  constexpr Vec2 kSlotSize{kFullWidth / kSlotCount - 2, 174};
   Node& back = content.AddChild("TrayBack").SetY(kTrayRow.Y()).SetSize({kFullWidth, kSlotSize.y});
   Themed(back.Add<Panel>(kWhite, kCornerRadius), kRecess);
 
@@ -99,8 +99,8 @@ void AddTools(Node& tools, GamePlay& game) {
   tools.SetY(kFooterRow.Y()).SetScale(kDesignUnit);
   const auto add = [&tools](std::string name, float x, std::string_view icon,
                             std::string caption) -> Button& {
-    Button& button =
-        style::ToolButton(tools.AddChild(std::move(name)).SetX(x).SetSize(144), icon, std::move(caption));
+    Button& button = style::ToolButton(tools.AddChild(std::move(name)).SetX(x).SetSize(style::kControlSize),
+                                       icon, std::move(caption));
     if (Node* label = button.node().Find("Caption")) Themed(label->Get<Text>(), kQuietWords);
     return button;
   };
@@ -147,9 +147,11 @@ void BuildGuidedGame(Node& root) {
 
   guide.frame = content.AddChild("img-rect").SetSize({kFullWidth - 14, 64}).SetActive(false);
   guide.frame->Add<Panel>(style::kOrange, 14).stroke = 5;
-  guide.handImage = style::Hand(content.AddChild("img-hand").SetActive(false), 96);
+  guide.handImage = content.AddChild("img-hand").SetActive(false);
+  guide.carried = guide.handImage->AddChild("Carried");
+  style::Hand(guide.handImage->AddChild("Hand"), 96);
 
-  guide.HelpContent = content.AddChild("Content").SetY(kFooterRow.Y() - 14);
+  guide.HelpContent = content.AddChild("Content").SetY(kFooterRow.Y() - 16);
   const auto addText = [&guide](int number, float y, std::string text, ThemedColor color) {
     Node& line =
         guide.HelpContent->AddChild(fmt::format("txt-help{}", number)).SetY(y).SetSize({kFullWidth, 0});
