@@ -116,12 +116,12 @@ TEST_F(SudokuPlay, TheClockStandsUnderADialogAndReplayStartsAfresh) {
   EXPECT_EQ(Board().Cells()[0]->valueText->text, "");
 }
 
-TEST_F(SudokuPlay, TheTutorialHoldsTheClockAndStartsOverOnEachVisit) {
+TEST_F(SudokuPlay, TheTutorialHoldsTheClockAndStartsOverWithTheLevel) {
   Start();
   OpenLevel(kNine, 1);
   EXPECT_FALSE(driver->CanTap("R5C5"));
   Open({"Step_btn_01", "Pause_btn", "GoLevelSelection_btn", "Level1", "Pause_btn", "Continue_btn",
-        "Step_btn_01"});
+        "Step_btn_01", "Pause_btn", "Replay_btn", "Step_btn_01"});
   driver->Wait(0.2);
   Tap({"Step_btn_02", "Step_btn_02"});
   driver->Wait(3);
@@ -132,7 +132,7 @@ TEST_F(SudokuPlay, TheTutorialHoldsTheClockAndStartsOverOnEachVisit) {
   EXPECT_EQ(Clock(), "00:00:01");
 }
 
-TEST_F(SudokuPlay, TheTutorialsFramesLieOnTheirTargetsOnEveryScreen) {
+TEST_F(SudokuPlay, OnEveryScreenTheTutorialsFramesLieOnTheirTargetsAndItsWordsAboveTheBoard) {
   for (const auto& [width, height] : {std::pair{1080, 1920}, {1080, 2340}, {1200, 1920}, {1536, 2048}}) {
     options.settings.screen = {width, height};
     for (const BoardSize& size : kBoardSizes) {
@@ -140,6 +140,8 @@ TEST_F(SudokuPlay, TheTutorialsFramesLieOnTheirTargetsOnEveryScreen) {
       Start();
       OpenLevel(size.type, 1);
       EXPECT_LT(glm::distance(driver->CentreOf("Step_btn_01"), driver->CentreOf("R1C1")), 5);
+      EXPECT_GT(driver->Find("Step_text_01")->ScreenRect().min.y,
+                driver->Find("PalaceGridBoxBG/Card")->ScreenRect().max.y);
       Open({"Step_btn_01"});
       driver->Wait(0.2);
       EXPECT_LT(glm::distance(driver->CentreOf("Step_btn_02"),

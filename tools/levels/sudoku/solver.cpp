@@ -74,8 +74,9 @@ class Sheet {
   }
 
   bool WriteIfSingle(int cell) {
-    if (!std::has_single_bit(marks_[cell])) return false;
-    Write({cell, std::countr_zero(marks_[cell]) + 1});
+    const Bits marks = marks_[cell];
+    if (marks == 0 || std::popcount(marks) > 1) return false;
+    Write({cell, std::countr_zero(marks) + 1});
     return true;
   }
 

@@ -107,7 +107,8 @@ void HelpPanel::TurnPage(int step) {
 void HelpPanel::MoveToCurrentPage() { pageScroll->MoveTo(currentPage - 1, kHelpPageSeconds); }
 
 void HelpPanel::EndDrag(float pages) {
-  TakesInput() && std::abs(pages) >= kHelpSwipe ? TurnPage(pages > 0 ? 1 : -1) : MoveToCurrentPage();
+  if (!TakesInput() || std::abs(pages) < kHelpSwipe) return MoveToCurrentPage();
+  TurnPage(pages > 0 ? 1 : -1);
 }
 
 void HelpPanel::AdaptToTheScreen_1920_1200() { pageScroll->node().SetScale(0.9f).SetPosition({0, -12}); }

@@ -28,9 +28,9 @@ void GamePanel::OnCreate() {
 }
 
 void GamePanel::InitPalaceGridBox() {
-  std::vector<Palace*> palaceList;
-  for (int box = 0; box < size.side; ++box) {
-    palaceList.push_back(&Instantiate(ContentOf(size.type).palacePrefab, placeGridBox).Get<Palace>());
+  std::vector<Palace*> palaceList(size.side);
+  for (Palace*& palace : palaceList) {
+    palace = &Instantiate(ContentOf(size.type).palacePrefab, placeGridBox).Get<Palace>();
   }
   palaceLayout.Arrange(*placeGridBox);
 
@@ -111,7 +111,11 @@ void GamePanel::InitGridItemValues() {
 }
 
 void GamePanel::RunClockUnlessTeaching() {
-  tutorialPanel->IsShowing() ? facade->PauseTimer() : facade->ResumeTimer();
+  if (tutorialPanel->IsShowing()) {
+    facade->PauseTimer();
+  } else {
+    facade->ResumeTimer();
+  }
 }
 
 void GamePanel::ArmPrompt(bool armed) {
@@ -195,6 +199,8 @@ void GamePanel::GoHelp_btnOnClick() {
 void GamePanel::Replay_btnOnClick() {
   Sound::PlayButton();
   StartLevel();
+  // Its later steps count on the cell that the first one selected.
+  if (tutorialPanel->IsShowing()) tutorialPanel->Show();
 }
 
 void GamePanel::OpenDialog(UIPanelType type) {

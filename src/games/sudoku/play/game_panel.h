@@ -42,7 +42,7 @@ class GamePanel : public BasePanel {
   void Pause_btnOnClick();
   void GoHelp_btnOnClick();
   void Prompt_btnOnClick();
-  /// Starts the current level within this visit: neither the hint nor the tutorial comes back.
+  /// Starts the current level within this visit: neither the hint nor a finished tutorial comes back.
   void Replay_btnOnClick();
 
  protected:

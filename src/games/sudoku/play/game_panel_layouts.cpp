@@ -3,6 +3,12 @@
 #include "games/sudoku/play/game_panel.h"
 
 namespace dozen::Sudoku {
+namespace {
+
+/// Where there is no room above the board. What the sentences then hide has no use during the tutorial.
+void LayOverHeader(Node& sentences) { sentences.AnchorAt(Anchor::kTop, {72, -104}); }
+
+}  // namespace
 
 void GamePanel::AdaptToTheScreen_19_9() {
   struct Frames {
@@ -23,9 +29,11 @@ void GamePanel::AdaptToTheScreen_19_9() {
   showTimerText->node().SetPosition({0, -266});
   tutorialPanel->cellStep.button->SetPosition(ForSize(kFrames, size.type).cell);
   tutorialPanel->digitStep.button->SetPosition(ForSize(kFrames, size.type).digit);
+  tutorialPanel->sentences->SetY(620);
 }
 
 void GamePanel::AdaptToTheScreen_1920_1200() {
+  LayOverHeader(*tutorialPanel->sentences);
   // Only the largest board has two rows of keys to make room for.
   if (size.type != GameType::Sudoku_Nine) return;
   candidateNumberBox->SetPosition({0, -510});
@@ -50,6 +58,7 @@ void GamePanel::PadScreen() {
   placeGridBox->Parent()->SetPosition(places.board);
   showTimerText->node().SetPosition(places.clock);
   tutorialPanel->cellStep.button->SetPosition(places.cellFrame);
+  LayOverHeader(*tutorialPanel->sentences);
   if (size.type != GameType::Sudoku_Nine) return;
   candidateNumberBox->SetScale(kKeyScale).SetPosition({0, -584});
   tutorialPanel->digitStep.button->SetScale(kKeyScale).SetPosition({260.4f, -533.6f});

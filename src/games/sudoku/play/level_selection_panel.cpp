@@ -90,7 +90,8 @@ void LevelSelectionPanel::MoveToCurrentPage() {
 void LevelSelectionPanel::EndDrag(float pages) {
   // A lone page has nowhere to slide to, so any pull on it counts. A finger that outstays the list does not.
   const bool isSwipe = pageScroll->PageCount() == 1 ? pages != 0 : std::abs(pages) >= kSwipe;
-  isSwipe&& TakesInput() ? TurnPage(pages > 0 ? 1 : -1) : MoveToCurrentPage();
+  if (!isSwipe || !TakesInput()) return MoveToCurrentPage();
+  TurnPage(pages > 0 ? 1 : -1);
 }
 
 void LevelSelectionPanel::PlaySudoku(int id) {

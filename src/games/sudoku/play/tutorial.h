@@ -16,6 +16,8 @@ class Tutorial : public Component {
   };
 
   Step cellStep, digitStep;
+  /// The parent of the two sentences, which the board places where they hide no cell and no key.
+  Ref<Node> sentences;
   Ref<Node> lastStep;
 
   /// What the board is to do for the player.

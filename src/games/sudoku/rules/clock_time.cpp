@@ -4,8 +4,13 @@
 
 #include <algorithm>
 #include <sstream>
+#include <tuple>
 
 namespace dozen::Sudoku {
+
+bool ClockTime::operator<(const ClockTime& other) const {
+  return std::tie(hour, minute, second) < std::tie(other.hour, other.minute, other.second);
+}
 
 void ClockTime::AddSecond() {
   constexpr int kSixty = 60;

@@ -1,7 +1,6 @@
 // How long a board has been played.
 #pragma once
 
-#include <compare>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,7 +10,8 @@ namespace dozen::Sudoku {
 struct ClockTime {
   int hour = 0, minute = 0, second = 0;
 
-  auto operator<=>(const ClockTime&) const = default;
+  bool operator==(const ClockTime&) const = default;
+  bool operator<(const ClockTime& other) const;
 
   void AddSecond();
   /// As "00:04:37".

@@ -21,11 +21,13 @@ struct Metrics {
   float cellGap, boxGap;
   GridLayout keys;
   float keysY;
+  /// Added to the gap between the two halves of the bar, as between the boxes above it.
+  float keysSplit = 0;
 };
 
 constexpr std::array<Metrics, 3> kMetrics{{
     {{216, 216}, 8, 26, {4, {168, 168}, {18, 0}}, -596},
-    {{143, 139.5f}, 6, 26, {6, {150, 168}, {26, 0}}, -596},
+    {{143, 139.5f}, 6, 26, {6, {148, 168}, {12, 0}}, -596, 16},
     {{93, 93}, 4, 24, {5, {172, 132}, {14, 10}}, -630},
 }};
 
@@ -49,11 +51,13 @@ GridLayout BoxesOfABoard(const BoardSize& size) {
 
 /// The centre of a key, from the middle of the bar. A last row that is not full is centred.
 Vec2 KeyPosition(const BoardSize& size, int digit) {
-  const GridLayout& keys = ForSize(kMetrics, size.type).keys;
+  const Metrics& metrics = ForSize(kMetrics, size.type);
+  const GridLayout& keys = metrics.keys;
   const int index = digit - 1;
   const int inRow = std::min(keys.columns, size.side - index / keys.columns * keys.columns);
   const float rowWidth = inRow * (keys.cell.x + keys.spacing.x) - keys.spacing.x;
-  return keys.CellCentre(index) + Vec2{-rowWidth, keys.SizeFor(size.side).y} / 2.f;
+  const float split = index < size.side / 2 ? -metrics.keysSplit : metrics.keysSplit;
+  return keys.CellCentre(index) + Vec2{split - rowWidth, keys.SizeFor(size.side).y} / 2.f;
 }
 
 void AddNumberBar(GamePanel& board) {
@@ -89,13 +93,12 @@ void AddHeader(GamePanel& board) {
       .onClick.Connect(board, &GamePanel::GoHelp_btnOnClick);
 }
 
-/// A frame around `target`, with a hand tapping it, and a sentence over the lower part of the board.
+/// A frame around `target`, with a hand tapping it, and the sentence that goes with it.
 Tutorial::Step AddStep(Tutorial& tutorial, int number, Rect target, std::string words,
                        void (Tutorial::*onClick)()) {
-  Node& sentence =
-      tutorial.node().AddChild(fmt::format("Step_text_{:02}", number)).SetY(-190).SetSize({860, 150});
+  Node& sentence = tutorial.sentences->AddChild(fmt::format("Step_text_{:02}", number)).SetSize({840, 152});
   style::Card(sentence, style::kText);
-  style::Label(sentence.AddChild("Text").SetY(6).SetSize({790, 0}), std::move(words), style::kBodyType,
+  style::Label(sentence.AddChild("Text").SetY(6).SetSize({780, 0}), std::move(words), style::kBodyType,
                style::kInk);
 
   Node& button = tutorial.node().AddChild(fmt::format("Step_btn_{:02}", number));
@@ -103,8 +106,8 @@ Tutorial::Step AddStep(Tutorial& tutorial, int number, Rect target, std::string 
   button.Add<Panel>(kWhite, 0.2f * target.Size().y).stroke = 9;
   button.Add<Button>().onClick.Connect(tutorial, onClick);
   // The hand never fades, since the frame is unseen half of the time.
-  Node& hand = button.AddChild("Hand").SetPosition(target.Size() * Vec2{0.22f, -0.2f});
-  style::Pulse(style::Hand(hand, 150), -0.15f);
+  Node& hand = button.AddChild("Hand").SetPosition(target.Size() * Vec2{0.3f, -0.04f});
+  style::Pulse(style::Hand(hand, 120), -0.15f);
   return {button, sentence};
 }
 
@@ -114,12 +117,13 @@ void AddTutorial(GamePanel& board) {
   Node& node = board.node().AddChild("TutorialPanel").Stretch().SetBlocksInput().SetActive(false);
   auto& tutorial = node.Add<Tutorial>();
   board.tutorialPanel = tutorial;
+  tutorial.sentences = node.AddChild("Sentences").SetY(666);
 
   const Vec2 firstCell =
       kBoardPosition + (board.palaceLayout.SizeFor(size.side) - metrics.cell) * Vec2{-0.5f, 0.5f};
-  tutorial.cellStep =
-      AddStep(tutorial, 1, Rect::Around(firstCell, metrics.cell),
-              Tr("点击一个空格，选中它。", "Tap an empty cell to select it."), &Tutorial::Step_btn_01OnClick);
+  tutorial.cellStep = AddStep(tutorial, 1, Rect::Around(firstCell, metrics.cell),
+                              Tr("点击左上角的空格，选中它。", "Tap the empty cell at the top left."),
+                              &Tutorial::Step_btn_01OnClick);
 
   const int digit = size.tutorialDigit;
   const Vec2 key = KeyPosition(size, digit) + Vec2{0, metrics.keysY};
