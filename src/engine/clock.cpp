@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <random>
@@ -11,6 +10,7 @@
 #include "engine/device.h"
 #include "engine/internal/frame_steps.h"
 #include "engine/statics.h"
+#include "platform/strings.h"
 #include "platform/system.h"
 
 namespace dozen {
@@ -71,9 +71,8 @@ std::string Calendar::FormatDay(int dayNumber) {
 }
 
 std::optional<int> Calendar::ParseDay(std::string_view text) {
-  int digits = 0;
-  const char* end = text.data() + text.size();
-  if (text.size() != 8 || std::from_chars(text.data(), end, digits).ptr != end || digits < 0) return {};
+  const int digits = ParseNumber(text).value_or(-1);
+  if (text.size() != 8 || digits < 0) return {};
   const int year = digits / 10000, month = digits / 100 % 100, day = digits % 100;
   if (!DateOf(year, month, day).ok()) return {};
   return DayNumber(year, month, day);

@@ -98,6 +98,14 @@ SnapScrollRect& PagingView(Node& view, Node& dots, int pages) {
   return snap;
 }
 
+void PagingArrows(Node& parent, SnapScrollRect& view) {
+  constexpr float kApart = 200;
+  style::IconButton(parent.AddChild("Previous").SetX(-kApart), "back", style::kCard)
+      .onClick.Connect(view, &SnapScrollRect::PreviousPage);
+  style::IconButton(parent.AddChild("Next").SetX(kApart), "forward", style::kCard)
+      .onClick.Connect(view, &SnapScrollRect::NextPage);
+}
+
 Node& AddPage(SnapScrollRect& view) {
   Node& content = view.scroll->Content();
   const int index = static_cast<int>(content.Children().size());

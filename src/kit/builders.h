@@ -39,6 +39,8 @@ D& DressDialog(Node& root, Vec2 size, std::string title) {
 /// Makes `view`, which has its size, a row of `pages` pages as large as itself, turned by a swipe or the
 /// mouse wheel, with a dot for each in `dots`. Fill `scroll->Content()` directly, or through `AddPage`.
 SnapScrollRect& PagingView(Node& view, Node& dots, int pages);
+/// The arrows "Previous" and "Next", on either side of the middle of `parent`.
+void PagingArrows(Node& parent, SnapScrollRect& view);
 /// Adds the next page of a paging view, "Page1" first; its origin is its middle.
 Node& AddPage(SnapScrollRect& view);
 

@@ -6,13 +6,13 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <charconv>
 #include <cstdlib>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "platform/files.h"
+#include "platform/strings.h"
 #include "platform/system.h"
 
 namespace dozen::platform {
@@ -169,13 +169,8 @@ std::variant<Settings, int> ReadCommandLine(int argc, char** argv) {
 }
 
 std::optional<PixelSize> ParseScreenSize(std::string_view text) {
-  const auto side = [](std::string_view digits) -> std::optional<int> {
-    int pixels = 0;
-    const char* end = digits.data() + digits.size();
-    if (std::from_chars(digits.data(), end, pixels).ptr != end || pixels < kShortestSide ||
-        pixels > kLongestSide)
-      return std::nullopt;
-    return pixels;
+  const auto side = [](std::string_view digits) {
+    return ParseNumber<int>(digits, kShortestSide, kLongestSide);
   };
   const std::size_t cross = text.find('x');
   if (cross == std::string_view::npos) return std::nullopt;

@@ -1,6 +1,5 @@
 #include <sodium.h>
 
-#include <charconv>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -9,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
+#include "platform/strings.h"
 
 namespace dozen::platform {
 namespace {
@@ -24,14 +24,6 @@ const unsigned char* Bytes(std::string_view text) {
   return reinterpret_cast<const unsigned char*>(text.data());
 }
 unsigned char* Buffer(std::string& text) { return reinterpret_cast<unsigned char*>(text.data()); }
-
-template <class Number>
-std::optional<Number> ParseNumber(std::string_view text) {
-  Number number{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return number;
-}
 
 /// A letter for the type, then the value as text.
 std::string Serialise(const PreferenceValue& value) {

@@ -14,6 +14,14 @@ constexpr float kStarPitch = 1.12f;
 constexpr float kStarPopSeconds = 0.4f;
 constexpr Color kDimStar = Color::Hex(0x8E96E8, 0.28f);
 
+class TrophyEntrance : public Component {
+ protected:
+  void OnEnable() override {
+    PopIn(node().Child("Cup"), 0.15f);
+    tween::RotateBy(node().Child("Rays"), -120, 4).InRealTime();
+  }
+};
+
 }  // namespace
 
 Text& Counter(Node& node, std::string_view sprite, Color tint) {
@@ -96,6 +104,14 @@ std::vector<Ref<Node>> PageDots(Node& node, int pages) {
   }
   return bright;
 }
+
+void Trophy(Node& node) {
+  node.AddChild("Rays").SetSize(560).Add<Image>("Shapes/rays", kYellow.WithAlpha(0.45f));
+  node.AddChild("Cup").SetSize(330).Add<Image>("Pictures/trophy");
+  node.Add<TrophyEntrance>();
+}
+
+std::string UnloadableLevelText() { return Tr("这一关无法加载。", "This level could not be loaded."); }
 
 void LevelTile::OnAttach() {
   const Vec2 size = DefaultSize(node(), {222, 222}).Size();

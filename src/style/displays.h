@@ -48,6 +48,12 @@ class ProgressBar : public Graphic {
 /// A row of dim dots. Returns the bright dot over each, all inactive, for a pager to switch on.
 std::vector<Ref<Node>> PageDots(Node& node, int pages);
 
+/// The prize of a result dialog: a trophy that pops up, each time that it is shown, before turning rays.
+void Trophy(Node& node);
+
+/// What a play screen says in place of its board.
+std::string UnloadableLevelText();
+
 enum class LevelState { Locked, Current, Passed };
 
 /// A level's button: a lock, a green number or a number over its stars. Give the node its size first.

@@ -1,9 +1,9 @@
 #include <CLI/CLI.hpp>
-#include <charconv>
 #include <ctime>
 #include <iostream>
 
 #include "platform/command_line.h"
+#include "platform/strings.h"
 #include "tools/drive/protocol.h"
 
 namespace dozen {
@@ -20,9 +20,7 @@ std::pair<std::string, platform::PreferenceValue> ParsePreference(const std::str
   const std::size_t equals = assignment.find('=');
   if (equals == std::string::npos) throw std::runtime_error("--set takes KEY=VALUE");
   const std::string key = assignment.substr(0, equals), value = assignment.substr(equals + 1);
-  int number = 0;
-  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-  if (error == std::errc() && end == value.data() + value.size()) return {key, number};
+  if (const std::optional<int> number = ParseNumber(value)) return {key, *number};
   return {key, value};
 }
 

@@ -1,9 +1,10 @@
 #include "tools/drive/protocol.h"
 
-#include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <sstream>
+
+#include "platform/strings.h"
 
 namespace dozen {
 namespace {
@@ -28,13 +29,7 @@ class Arguments {
 
   std::optional<double> TryNumber(std::size_t index) const {
     constexpr double kLargest = 1e7;
-    if (index >= words_.size()) return {};
-    const std::string& word = words_[index];
-    double number = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
-    if (error != std::errc() || end != word.data() + word.size() || !(std::abs(number) <= kLargest))
-      return {};
-    return number;
+    return index < words_.size() ? ParseNumber(words_[index], -kLargest, kLargest) : std::nullopt;
   }
 
   double Number(std::size_t index) const {

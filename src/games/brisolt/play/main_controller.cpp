@@ -13,6 +13,7 @@
 #include "services/level_controller.h"
 #include "services/sound.h"
 #include "style/basics.h"
+#include "style/displays.h"
 #include "style/effects.h"
 
 namespace dozen::Brisolt {
@@ -42,7 +43,7 @@ void MainController::OnStart() {
   levelText->text = Tr("关卡 ", "Level ") + std::to_string(level_);
   state.canPlay = true;
   if (!LoadLevel()) {
-    notice->text = Tr("这一关无法加载。", "This level could not be loaded.");
+    notice->text = style::UnloadableLevelText();
     return;
   }
 

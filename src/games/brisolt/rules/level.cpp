@@ -3,8 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <nlohmann/json.hpp>
+
+#include "platform/strings.h"
 
 namespace dozen::Brisolt {
 namespace {
@@ -16,13 +17,9 @@ constexpr int kLargestCoordinate = 1000;
 
 int ParseCoordinate(std::string_view text) {
   if (text.starts_with('+')) text.remove_prefix(1);
-  int number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc() || end != text.data() + text.size() || number < -kLargestCoordinate ||
-      number > kLargestCoordinate) {
-    throw MalformedLevel(fmt::format("\"{}\" is no column or row", text));
-  }
-  return number;
+  const std::optional<int> number = ParseNumber(text, -kLargestCoordinate, kLargestCoordinate);
+  if (!number) throw MalformedLevel(fmt::format("\"{}\" is no column or row", text));
+  return *number;
 }
 
 Cell ConvertToVector2(std::string_view text) {
@@ -62,10 +59,8 @@ Cells Covered(const GameLevel& level, const LevelPrefs& placed) {
 
 std::vector<std::string> BuildListFromString(std::string_view text, char separator) {
   std::vector<std::string> parts;
-  for (std::size_t start = 0; start < text.size();) {
-    const std::size_t end = std::min(text.find(separator, start), text.size());
-    if (end > start) parts.emplace_back(text.substr(start, end - start));
-    start = end + 1;
+  for (const std::string_view part : Split(text, separator)) {
+    if (!part.empty()) parts.emplace_back(part);
   }
   return parts;
 }

@@ -77,10 +77,7 @@ void BuildLevelScene() {
   Node& view = canvas.AddChild("ScrollView").SetSize({style::kDesignSize.x, 1400});
   kit::SnapScrollRect& pager = kit::PagingView(view, footer.AddChild("Dots"), kPages);
   controller.scroll = pager;
-  style::IconButton(footer.AddChild("Previous").SetX(-200), "back", style::kCard)
-      .onClick.Connect(pager, &kit::SnapScrollRect::PreviousPage);
-  style::IconButton(footer.AddChild("Next").SetX(200), "forward", style::kCard)
-      .onClick.Connect(pager, &kit::SnapScrollRect::NextPage);
+  kit::PagingArrows(footer, pager);
 
   const Vec2 corner = kGrid.SizeFor(kLevelsPerPage) * Vec2{-0.5f, 0.5f};
   for (int level = 0; level < Const::MAX_LEVEL;) {

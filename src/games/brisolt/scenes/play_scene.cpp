@@ -9,6 +9,7 @@
 #include "services/ballance_hint.h"
 #include "services/hint_button.h"
 #include "style/controls.h"
+#include "style/displays.h"
 #include "style/effects.h"
 #include "style/screens.h"
 
@@ -84,10 +85,7 @@ void BuildPauseDialog(Node& root) {
 void BuildCompleteDialog(Node& root) {
   auto& dialog = kit::DressDialog<CompleteDialog>(root, {900, 900}, Tr("恭喜过关", "Completed"));
   Node& card = dialog.Content();
-  Node& rays = card.AddChild("Rays").SetY(40).SetSize(560);
-  rays.Add<Image>("Shapes/rays", style::kYellow.WithAlpha(0.5f));
-  tween::RotateBy(rays, -120, 4);
-  style::PopIn(card.AddChild("Trophy").SetY(40).SetSize(330).Add<Image>("Pictures/trophy").node(), 0.15f);
+  style::Trophy(card.AddChild("Trophy").SetY(40));
 
   const style::LevelActions actions = style::LevelActionRow(card, "Next", Tr("下一关", "Next"));
   actions.menu.onClick.Connect(dialog, &CompleteDialog::OnMenuClick);

@@ -2,6 +2,7 @@
 
 #include "games/klotski/play/level_controller.h"
 #include "style/basics.h"
+#include "style/displays.h"
 #include "style/effects.h"
 
 namespace dozen::Klotski {
@@ -15,7 +16,7 @@ void Guide::OnCreate() { board->onLoaded.Connect(*this, &Guide::OnLoaded); }
 
 void Guide::OnLoaded(bool playable) {
   if (!playable) {
-    sentence->text = Tr("这一关无法加载。", "This level could not be loaded.");
+    sentence->text = style::UnloadableLevelText();
   } else if (LevelController::GetCurrentWorld() == 1 && LevelController::GetCurrentLevel(1) == 1) {
     sentence->text =
         Tr("滑开挡路的方块，把红色方块推向出口。", "Clear the way, then push the red bar to the gate.");

@@ -102,10 +102,7 @@ void BuildLevelScene() {
   controller.pageIndexText =
       style::Label(footer.AddChild("PageIndex").SetY(-24), "", style::kSmallType, style::kQuietText);
 
-  style::IconButton(footer.AddChild("Previous").SetX(-200), "back", style::kCard)
-      .onClick.Connect(pager, &kit::SnapScrollRect::PreviousPage);
-  style::IconButton(footer.AddChild("Next").SetX(200), "forward", style::kCard)
-      .onClick.Connect(pager, &kit::SnapScrollRect::NextPage);
+  kit::PagingArrows(footer, pager);
   style::IconButton(footer.AddChild("Shop").AnchorAt(Anchor::kRight, {-style::kControlSize / 2, 0}), "store")
       .onClick.Connect(controller, &SelectLevelController::ShowShopDialog);
 }

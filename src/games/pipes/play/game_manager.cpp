@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "engine/assets.h"
@@ -11,6 +10,7 @@
 #include "engine/device.h"
 #include "engine/stored_int.h"
 #include "platform/log.h"
+#include "platform/strings.h"
 
 namespace dozen::Plumber {
 namespace {
@@ -88,11 +88,8 @@ void GameManager::AddStar(int stars) {
 void GameManager::SetLastSpin() { Prefs().SetString(kSpinKey, std::to_string(TicksNow())); }
 
 bool GameManager::CanSpin() {
-  const std::string text = Prefs().GetString(kSpinKey);
-  std::int64_t lastSpin = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), lastSpin);
-  if (error == std::errc() && end == text.data() + text.size()) {
-    return lastSpin <= TicksNow() - Calendar::kSecondsPerDay * kTicksPerSecond;
+  if (const auto lastSpin = ParseNumber<std::int64_t>(Prefs().GetString(kSpinKey))) {
+    return *lastSpin <= TicksNow() - Calendar::kSecondsPerDay * kTicksPerSecond;
   }
   if (Prefs().HasKey(kSpinKey)) Log::Warning("the saved value {} is damaged and is ignored", kSpinKey);
   SetLastSpin();

@@ -9,6 +9,7 @@
 #include "services/ballance_hint.h"
 #include "services/hint_button.h"
 #include "style/controls.h"
+#include "style/displays.h"
 #include "style/effects.h"
 #include "style/screens.h"
 
@@ -98,9 +99,7 @@ MS::Popup& AddResult(Node& node, GameScene& screen) {
   MS::Popup& popup = MS::Popup::Dress(node, {900, 900}, Tr("恭喜过关", "Level complete"));
   Node& card = popup.Content();
   style::CloseButton(card).onClick.Connect(screen, &GameScene::OnGameOverCloseBtn);
-  card.AddChild("Rays").SetY(40).SetSize(560).Add<Image>("Shapes/rays", style::kYellow.WithAlpha(0.5f));
-  Node& trophy = card.AddChild("Trophy").SetY(40).SetSize(330).Add<Image>("Pictures/trophy").node();
-  popup.onOpen.Connect(trophy, [&trophy] { style::PopIn(trophy, 0.15f); });
+  style::Trophy(card.AddChild("Trophy").SetY(40));
 
   const style::LevelActions actions = style::LevelActionRow(card, "Next", Tr("下一关", "Next"));
   actions.menu.onClick.Connect(screen, &GameScene::OnBackBtn);
@@ -130,8 +129,7 @@ void BuildGameScene() {
   board.compliment = AddCompliment(canvas.AddChild("Compliment").SetY(620));
 
   Node& trouble = canvas.AddChild("Trouble");
-  style::Label(trouble, Tr("这一关无法加载。", "This level could not be loaded."), style::kBodyType,
-               style::kQuietText);
+  style::Label(trouble, style::UnloadableLevelText(), style::kBodyType, style::kQuietText);
   board.onSetUp.Connect(screen, [&screen, &trouble](bool loaded) {
     screen.UpdateUI();
     trouble.SetActive(!loaded);

@@ -2,10 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <cmath>
 #include <glm/common.hpp>
 #include <glm/vec3.hpp>
+
+#include "platform/strings.h"
 
 namespace dozen::Stackwell {
 namespace {
@@ -13,31 +14,13 @@ namespace {
 /// No position or angle of a real piece comes near this.
 constexpr float kLargestNumber = 1000;
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  for (std::size_t start = 0; start <= text.size();) {
-    const std::size_t end = std::min(text.find(separator, start), text.size());
-    parts.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return parts;
-}
-
-template <class Number>
-std::optional<Number> ParseNumber(std::string_view text) {
-  Number number{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc() || end != text.data() + text.size()) return {};
-  return number;
-}
-
 std::optional<glm::vec3> ParseTriple(std::string_view text) {
   const std::vector<std::string_view> parts = Split(text, '$');
   if (parts.size() != 3) return {};
   glm::vec3 triple;
   for (int axis = 0; axis < 3; ++axis) {
-    const std::optional<float> number = ParseNumber<float>(parts[axis]);
-    if (!number || !(std::abs(*number) <= kLargestNumber)) return {};
+    const std::optional<float> number = ParseNumber(parts[axis], -kLargestNumber, kLargestNumber);
+    if (!number) return {};
     triple[axis] = *number;
   }
   return triple;
