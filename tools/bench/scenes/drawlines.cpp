@@ -40,6 +40,7 @@ const Registration kPlay({
           TapThrough(player, {"BtnDrawline", "Mission-8", "Level-50"});
         },
     .keepBusy = DrawPaths,
+    .alwaysMoving = "the clock, once a second",
 });
 
 }  // namespace

@@ -33,6 +33,7 @@ const Registration kPlay({
           player.Tap(frame % 4 == 0 ? fmt::format("R{}C{}", cell / 9 + 1, cell % 9 + 1)
                                     : fmt::format("Number{}", frame % 9 + 1));
         },
+    .alwaysMoving = "the clock, once a second",
 });
 
 }  // namespace
