@@ -73,6 +73,7 @@ std::vector<Ending> FarthestEndings(const LevelData& level, int maxTaps, int max
   }
 
   std::vector<Ending> endings;
+  endings.reserve(farthest.size());
   for (const int index : farthest) endings.push_back({visits[index].state, levels::MovesTo(visits, index)});
   return endings;
 }
