@@ -147,12 +147,20 @@ TEST_F(TwinkleTest, ALostGamePaysOnceHoweverItIsLeft) {
   }
 }
 
-TEST_F(TwinkleTest, ADamagedBoardGivesANewOneAtTheStoredScore) {
+TEST_F(TwinkleTest, DamageIsLoggedAndANewBoardStartsAtTheStoredScoreInTheFirstTapMode) {
   options.preferences.emplace_back("TwinkleSlots", std::string(kTotalBlocks, '7'));
+  options.preferences.emplace_back("TwinkleDoubleClick", std::string("twice"));
   Resume({}, 430);
   EXPECT_TRUE(TakeLogged("TwinkleSlots"));
   EXPECT_EQ(CountStars(Game().map->Colors()), kTotalBlocks);
   EXPECT_EQ(driver->TextOf("ScoreLabel"), "430");
+
+  driver->Wait(6);
+  int grouped = 0;
+  while (GroupAt(Game().map->Colors(), grouped).empty()) ++grouped;
+  TapSlot(grouped % xMax, grouped / xMax);
+  EXPECT_TRUE(TakeLogged("TwinkleDoubleClick"));
+  EXPECT_THAT(driver->TextOf("BlockState"), testing::HasSubstr("Score = ")) << "a first tap only previews";
 }
 
 TEST_F(TwinkleTest, EachToolChangesTheBoardForItsPrice) {

@@ -1,4 +1,6 @@
 // The play scene and its bars.
+#include <algorithm>
+
 #include "engine/graphics/particles.h"
 #include "games/klotski/play/content.h"
 #include "games/klotski/play/guide.h"
@@ -57,7 +59,9 @@ BarRegion& AddBoard(Node& tileBack) {
 
 void AddHeader(Node& header, MainController& controller, BarRegion& board) {
   constexpr float kTitleY = -114;
-  header.SetPivot(Anchor::kTop).AnchorAt(Anchor::kTop).SetSize({kFullWidth, 440});
+  // As wide as the board on a phone, and out to the margins on a wider screen.
+  const float width = std::max(kFullWidth, header.Parent()->Size().x - 2 * style::kMargin);
+  header.SetPivot(Anchor::kTop).AnchorAt(Anchor::kTop).SetSize({width, 440});
   Node& back = header.AddChild("Back").AnchorAt(Anchor::kTopLeft, {style::kControlSize / 2, kTitleY});
   style::IconButton(back, "pause").onClick.Connect(controller, &MainController::OnBackClick);
   board.titleText =

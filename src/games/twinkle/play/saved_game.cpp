@@ -46,7 +46,8 @@ void OfferRecord(int score) { StoredInt{kRecordKey}.RaiseTo(score); }
 
 bool DoubleClick() {
   if (!Prefs().HasKey(kTapModeKey)) SetDoubleClick(true);
-  return Prefs().GetInt(kTapModeKey, 1) != 0;
+  // The game writes only 0 and 1; anything else is damage, which leaves the taps as they were at first.
+  return StoredInt{kTapModeKey, 0, 1}.Get(1) != 0;
 }
 
 void SetDoubleClick(bool twoTaps) { Prefs().SetInt(kTapModeKey, twoTaps ? 1 : 0); }
