@@ -200,6 +200,19 @@ TEST_F(PipesTest, ADamagedSpinDateStartsTheWaitAndTheBackKeyQuitsOnlyFromTheBare
   EXPECT_TRUE(driver->HasQuit());
 }
 
+TEST_F(PipesTest, AReplayKeepsTheCountAndWeighsItsTimeByTheLevelsCompleted) {
+  options.preferences = {{"Completed_EASY", 12}, {"AverageTime_EASY", 24.f}};
+  Start();
+  TapAndSettle("BtnPlumber");
+  const LevelGroup& easy = GameManager::Get().levelGroups.at(0);
+  SetLevelCompleted(easy, 5, 36);
+  EXPECT_EQ(CompletedLevel(easy), 12);
+  EXPECT_EQ(AverageCompletedTimeString(easy), "00 : 25");
+  SetLevelCompleted(easy, 13, 486.5f);  // (25 × 12 + 486.5) / 13 = 60.5
+  EXPECT_EQ(CompletedLevel(easy), 13);
+  EXPECT_EQ(AverageCompletedTimeString(easy), "01 : 00");
+}
+
 TEST_F(PipesTest, StarsRaiseTheRank) {
   Start();
   GameManager::AddStar(4);

@@ -1,9 +1,12 @@
 // The names and numbers under which the game finds its scenes, templates and sounds.
 #pragma once
 
+#include <array>
+
 #include "engine/node.h"
 #include "engine/statics.h"
 #include "games/oneline/rules/level_data.h"
+#include "style/palette.h"
 
 namespace dozen::OneLine {
 
@@ -14,6 +17,10 @@ inline constexpr const char* kWayTemplate = "Prefabs/Way";
 inline constexpr const char* kArrowTemplate = "Prefabs/Arrow";
 inline constexpr const char* kPulseTemplate = "Prefabs/Pulse";
 inline constexpr const char* kStepLabelTemplate = "Prefabs/StepLabel";
+
+/// The colour of each world's badge.
+inline constexpr std::array<Color, LevelData::kWorldCount> kWorldAccents = {
+    style::kGreen, style::kCyan, style::kPurple, style::kPink, style::kOrange, style::kYellow};
 
 enum class DialogType { QuitGame, Pause, Settings, YesNo, Ok, Shop, Win, RateGame };
 enum class Sounds { Win, Line };

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/device.h"
+#include "engine/graphics/panel.h"
 #include "engine/scenes.h"
 #include "engine/ui/button.h"
 #include "games/oneline/play/content.h"
@@ -60,7 +61,11 @@ void UIController::EnableWorldScreen() {
     item.Child("Button/Locked").SetActive(!open);
     item.Child("Button/ProgressText").SetActive(open).Get<Text>().text =
         fmt::format("{} / {}", passed, LevelData::totalLevelsPerWorld);
-    item.Child("Badge").SetAlpha(open ? 1 : 0.45f);
+    // A tile's lip lies under its face, so a locked badge is drawn in a duller colour rather than
+    // see-through.
+    const Color accent = kWorldAccents.at(world - 1);
+    item.Child("Badge").Get<Panel>().color = open ? accent : accent.MixedWith(style::kCard, 0.55f);
+    item.Child("Badge/Picture").SetAlpha(open ? 1 : 0.6f);
     item.Child("Bar").Get<style::ProgressBar>().fillAmount = 1.f * passed / LevelData::totalLevelsPerWorld;
   }
   EnablePlayScreen();

@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 
 #include "engine/ui/grid_layout.h"
+#include "games/oneline/play/content.h"
 #include "games/oneline/play/scenery.h"
 #include "games/oneline/play/ui_controller.h"
 #include "games/oneline/rules/level_data.h"
@@ -17,9 +18,7 @@ namespace dozen::OneLine {
 namespace {
 
 void AddWorldItem(Node& item, int world, UIController& controller) {
-  constexpr Color kAccents[LevelData::kWorldCount] = {style::kGreen, style::kCyan,   style::kPurple,
-                                                      style::kPink,  style::kOrange, style::kYellow};
-  const style::ChoiceCard card = style::Choice(item, "", kAccents[world - 1]);
+  const style::ChoiceCard card = style::Choice(item, "", kWorldAccents.at(world - 1));
   card.badge.SetScale(1.25f).AddChild("Picture").SetY(4).SetSize(104).Add<Image>(
       fmt::format("Pictures/world{}", world), style::kInk);
   card.title.node().SetName("PackageName");
