@@ -164,7 +164,7 @@ Level MakePuzzle(LevelId id, Rng& rng) {
     if (!shuffled) continue;
 
     // Spare pieces may allow a much shorter track than the one that was laid.
-    const Level level = WithSolution(*shuffled);
+    Level level = WithSolution(*shuffled);
     if (std::ssize(level.hintPath) >= recipe.trackCells) return level;
   }
 }

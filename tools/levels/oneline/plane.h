@@ -15,7 +15,8 @@ struct Segment {
 
   bool Touches(int point) const { return a == point || b == point; }
   bool Meets(Segment other) const { return Touches(other.a) || Touches(other.b); }
-  auto operator<=>(const Segment&) const = default;
+  // clang-tidy 14 takes the literal 0 inside a defaulted comparison for a null pointer.
+  auto operator<=>(const Segment&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 float Length(Segment segment);

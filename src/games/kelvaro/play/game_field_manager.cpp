@@ -1,5 +1,7 @@
 #include "games/kelvaro/play/game_field_manager.h"
 
+#include <cstdlib>
+
 #include "engine/camera.h"
 #include "engine/scenes.h"
 #include "games/kelvaro/play/constants.h"
@@ -65,7 +67,9 @@ bool GameFieldManager::GenerateCellsGrid(int rows, int columns, float scaleCoeff
   const Vec2 span = Vec2(columns - 1, rows - 1) * pitch;
   for (int index = 0; index < rows * columns; ++index) {
     Node& node = cells[index]->node().SetParent(activeCellsHolder_).SetActive(true);
-    node.SetPosition({index % columns * pitch - span.x / 2, span.y / 2 - index / columns * pitch});
+    const auto [row, column] = std::div(index, columns);
+    node.SetPosition(
+        {static_cast<float>(column) * pitch - span.x / 2, span.y / 2 - static_cast<float>(row) * pitch});
     activeCells_.emplace_back(node.Get<Cell>())->SetType(CellType::Empty);
   }
 
