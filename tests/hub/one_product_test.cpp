@@ -24,6 +24,9 @@ using testing::IsEmpty;
 
 enum class Cost { Nothing, HundredCoins, Hint };
 
+/// Where each game that sells hints counts the free ones.
+constexpr std::string_view kHintBadge = "Footer/Hint/Badge";
+
 /// One game's visit from the hub and back. Each list is tapped in turn, with time for what it opens.
 struct Visit {
   std::string_view game;  ///< Its asset folder.
@@ -33,6 +36,8 @@ struct Visit {
   std::string_view spend;
   Cost cost = Cost::Nothing;
   std::vector<std::string_view> pause;
+  /// Tapped until the game is lost, which `lost` shows.
+  std::string_view loseBy, lost;
   /// The game's own switches, which must show the shared ones wherever they are in view.
   std::string_view musicSwitch, soundSwitch;
   /// One of them, by which the player turns music or sound off for the rest of the round.
@@ -54,10 +59,6 @@ const Visit kRound[] = {
      .cost = Cost::HundredCoins,
      .pause = {"PauseButton"},
      .out = {"btnExit"}},
-    {.game = "stackwell",
-     .in = {"BtnEliminate", "stackwell", "ContinueButton"},
-     .pause = {"InGameUI/Pause"},
-     .out = {"HomeButton"}},
     {.game = "blocks",
      .in = {"BtnEliminate", "tenfold", "Skip"},
      .balance = "GamePlay/Coins/Text",
@@ -77,6 +78,12 @@ const Visit kRound[] = {
      .musicSwitch = "SettingContent/Music/Toggle",
      .soundSwitch = "SettingContent/Sound/Toggle",
      .out = {"SettingContent/Home"}},
+    {.game = "stackwell",
+     .in = {"BtnEliminate", "stackwell", "ContinueButton"},
+     .pause = {"InGameUI/Pause", "GamePause/ContinueButton"},
+     .loseBy = "Controls/Down",
+     .lost = "GameOver/HomeButton",
+     .out = {"GameOver/HomeButton"}},
     {.game = "brisolt",
      .in = {"BthShape", "World", "Level1"},
      .balance = "Header/Right/balance",
@@ -114,6 +121,7 @@ const Visit kRound[] = {
     // The hint solves the first level, which must stay solved after a restart.
     {.game = "pipes",
      .in = {"BtnPlumber", "Easy", "Easy_1"},
+     .balance = "Header/Right/Text",
      .spend = "Footer/Hint",
      .cost = Cost::Hint,
      .musicSwitch = "Footer/Music",
@@ -121,6 +129,7 @@ const Visit kRound[] = {
      .out = {"Content/Menu", "Close", "Header/Back"}},
     {.game = "oneline",
      .in = {"BtnOneLine", "World1", "Level1"},
+     .balance = "Header/Right/Text",
      .spend = "Footer/Hint",
      .cost = Cost::Hint,
      .pause = {"Header/Back"},
@@ -164,11 +173,11 @@ class OneProduct : public PlayerTest, public testing::WithParamInterface<platfor
     return heard;
   }
 
-  /// A tap, and time for a fade, a dialog or a game's input gate.
-  void Go(std::string_view path) {
+  /// A tap, and by default time for a fade, a dialog or a game's input gate.
+  void Go(std::string_view path, double seconds = 1.2) {
     driver->audio.played.clear();
     driver->Tap(path);
-    driver->Wait(1.2);
+    driver->Wait(seconds);
     if (!Sound::IsEnabled()) {
       EXPECT_THAT(EffectsHeard(), IsEmpty()) << "the sound is off, but " << path << " in " << driver->Game();
     }
@@ -180,6 +189,10 @@ class OneProduct : public PlayerTest, public testing::WithParamInterface<platfor
     if (!visit_->balance.empty() && driver->Sees(visit_->balance)) {
       EXPECT_EQ(driver->TextOf(visit_->balance), std::to_string(Coins())) << game;
       sawBalance_ = true;
+    }
+    if (visit_->cost == Cost::Hint && driver->Sees(kHintBadge)) {
+      EXPECT_EQ(driver->TextOf(kHintBadge), std::to_string(Hints::Count())) << game;
+      sawHints_ = true;
     }
     for (const auto& [path, isOn] : {std::pair{visit_->musicSwitch, &Music::IsEnabled},
                                      std::pair{visit_->soundSwitch, &Sound::IsEnabled}}) {
@@ -217,7 +230,7 @@ class OneProduct : public PlayerTest, public testing::WithParamInterface<platfor
 
   void Play(const Visit& visit) {
     visit_ = &visit;
-    sawBalance_ = false;
+    sawBalance_ = sawHints_ = false;
     switchesSeen_ = 0;
     for (const std::string_view tap : visit.in) Go(tap);
     ASSERT_EQ(driver->Game(), visit.game);
@@ -236,21 +249,25 @@ class OneProduct : public PlayerTest, public testing::WithParamInterface<platfor
       }
     }
     for (const std::string_view tap : visit.pause) Go(tap);
+    if (!visit.loseBy.empty()) {
+      for (int tap = 0; tap < 100 && !driver->CanTap(visit.lost); ++tap) Go(visit.loseBy, 0.3);
+      ASSERT_TRUE(driver->CanTap(visit.lost)) << visit.game << " is not lost";
+    }
     for (const std::string_view tap : visit.out) Go(tap);
     EXPECT_EQ(sawBalance_, !visit.balance.empty()) << visit.game;
+    EXPECT_EQ(sawHints_, visit.cost == Cost::Hint) << visit.game;
     EXPECT_EQ(switchesSeen_ > 0, !visit.musicSwitch.empty() || !visit.soundSwitch.empty()) << visit.game;
     visit_ = nullptr;
     CheckTheHub(fmt::format("after {}", visit.game));
   }
 
- private:
+  /// What the hub holds before any game is entered.
   std::vector<std::string> hubRoots_;
-  const Visit* visit_ = nullptr;
-  bool sawBalance_ = false;
-  int switchesSeen_ = 0;
 
- protected:
-  void NoteTheHub() { hubRoots_ = RootNames(); }
+ private:
+  const Visit* visit_ = nullptr;
+  bool sawBalance_ = false, sawHints_ = false;
+  int switchesSeen_ = 0;
 };
 
 TEST_P(OneProduct, ANewPlayersRoundOfEveryGameSharesOneWalletAndLeavesNothingBehind) {
@@ -262,7 +279,7 @@ TEST_P(OneProduct, ANewPlayersRoundOfEveryGameSharesOneWalletAndLeavesNothingBeh
   }
   ASSERT_EQ(Coins(), 300);
   Config::SharedConfig().AddCoins(3000);
-  NoteTheHub();
+  hubRoots_ = RootNames();
 
   for (const Visit& visit : kRound) {
     Play(visit);
