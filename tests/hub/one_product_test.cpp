@@ -45,20 +45,14 @@ struct Visit {
   std::vector<std::string_view> out;
 };
 
-// Kelvaro comes first, because the first visit to it turns the sound on.
+// Kelvaro comes first, because the first visit to it turns the sound on. The games after the block puzzle's
+// first board are played with the sound off.
 const Visit kRound[] = {
     {.game = "kelvaro",
      .in = {"BtnKelvaro", "BtnLevel"},
      .pause = {"BtnPause"},
      .soundSwitch = "TopBar/Right/BtnSound",
      .out = {"BtnHome", "BtnBack"}},
-    {.game = "twinkle",
-     .in = {"BtnEliminate", "twinkle"},
-     .balance = "CoinLabel/Text",
-     .spend = "btnRefresh",
-     .cost = Cost::HundredCoins,
-     .pause = {"PauseButton"},
-     .out = {"btnExit"}},
     {.game = "blocks",
      .in = {"BtnEliminate", "tenfold", "Skip"},
      .balance = "GamePlay/Coins/Text",
@@ -78,6 +72,13 @@ const Visit kRound[] = {
      .musicSwitch = "SettingContent/Music/Toggle",
      .soundSwitch = "SettingContent/Sound/Toggle",
      .out = {"SettingContent/Home"}},
+    {.game = "twinkle",
+     .in = {"BtnEliminate", "twinkle"},
+     .balance = "CoinLabel/Text",
+     .spend = "btnRefresh",
+     .cost = Cost::HundredCoins,
+     .pause = {"PauseButton"},
+     .out = {"btnExit"}},
     {.game = "stackwell",
      .in = {"BtnEliminate", "stackwell", "ContinueButton"},
      .pause = {"InGameUI/Pause", "GamePause/ContinueButton"},
