@@ -151,9 +151,12 @@ class OneProduct : public PlayerTest, public testing::WithParamInterface<platfor
 
   static int Coins() { return Config::SharedConfig().MyCoin(); }
 
+  /// Those that survive a change of scene are marked, so that one left by a game is seen even under the
+  /// name of one of the hub's own.
   static std::vector<std::string> RootNames() {
     std::vector<std::string> names;
-    for (const Node* root : RootNodes()) names.push_back(root->Name());
+    for (const Node* root : RootNodes())
+      names.push_back(root->Name() + (root->IsPersistent() ? " (kept)" : ""));
     std::ranges::sort(names);
     return names;
   }
