@@ -76,6 +76,7 @@ class Node final : public Tracked {
   bool IsDestroyed() const { return destroyed_; }
   /// Lets a root survive scene changes.
   Node& SetPersistent(bool persistent = true);
+  bool IsPersistent() const { return persistent_; }
 
   // Components.
 
