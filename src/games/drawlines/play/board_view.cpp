@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/graphics/line.h"
 #include "engine/scenes.h"
@@ -163,7 +164,8 @@ std::optional<int> BoardView::CellAt(Vec2 screen) const {
 }
 
 Vec2 BoardView::CentreOf(int cell) const {
-  return topLeft_ + Vec2{cell % columns_ + 0.5f, -(cell / columns_ + 0.5f)} * cellSize_;
+  const auto [row, column] = std::div(cell, columns_);
+  return topLeft_ + Vec2{static_cast<float>(column) + 0.5f, -(static_cast<float>(row) + 0.5f)} * cellSize_;
 }
 
 }  // namespace dozen::DrawLines
