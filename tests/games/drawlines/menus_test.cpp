@@ -60,6 +60,16 @@ TEST_F(DrawLinesTest, AResetLocksTheLevelsButKeepsTheBestLevel) {
   EXPECT_FALSE(driver->CanTap("Level-2"));
 }
 
+TEST_F(DrawLinesTest, TheDebugFlagOpensTheShownTableForGood) {
+  options.preferences.emplace_back("IsDebug", 1);
+  Start();
+  OpenLevel(4, 1);
+  EXPECT_TRUE(Saved(4, 50).isLocked);  // Nothing is saved before a solve.
+  Solve();
+  EXPECT_FALSE(Saved(4, 50).isLocked);
+  EXPECT_TRUE(Saved(5, 2).isLocked);
+}
+
 TEST_F(DrawLinesTest, DamagedProgressIsLoggedAndMovedAside) {
   options.preferences.emplace_back("five_five_level", -7);
   Start();

@@ -1,6 +1,7 @@
 // The play screen.
 #include "engine/assets.h"
 #include "engine/clock.h"
+#include "engine/graphics/line.h"
 #include "services/config.h"
 #include "tests/games/drawlines/drawlines_test.h"
 
@@ -77,6 +78,20 @@ TEST_F(DrawLinesTest, APathIsSeenAndHeardUntilItIsWiped) {
   Open({"PauseButton", "Sound/Toggle", "Continue"});
   Draw(path);
   EXPECT_EQ(Heard("connected"), 1);
+}
+
+TEST_F(DrawLinesTest, AQuickFingerLeavesTheLineWhole) {
+  Start();
+  OpenLevel(4, 1);
+  const std::vector<int> path = Pairs()[0].path;
+  Trace(path);  // A cell a frame.
+  const Node& line = *FindNode(fmt::format("Line {}-{}", path.front(), path.back()));
+  ASSERT_EQ(line.Children().size(), path.size() - 1);
+  for (std::size_t piece = 0; piece + 1 < path.size() - 1; ++piece) {
+    EXPECT_EQ(line.Children()[piece]->Get<dozen::Line>().points.back(),
+              line.Children()[piece + 1]->Get<dozen::Line>().points.front())
+        << piece;
+  }
 }
 
 TEST_F(DrawLinesTest, APauseHidesTheBoardAndStopsTheClock) {

@@ -104,6 +104,8 @@ void BoardView::ShowPath(Pair& pair, const std::vector<int>& path) {
 
 void BoardView::AddPiece(Pair& pair, int from, int to) {
   const std::size_t count = pair.linePieces.size();
+  // A finger that is quicker than the growth must not leave the line in pieces.
+  if (count > 0) tween::FinishAll(*pair.linePieces.back());
   Node& piece = pair.line->AddChild(fmt::format("LinePiece-[{},{}]", count, count + 1));
   const float width = std::max(cellSize_.x, cellSize_.y) * cellContentScaleFactor * gridLineWidthFactor;
   auto& stroke =
