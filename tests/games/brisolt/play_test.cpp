@@ -2,6 +2,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "engine/assets.h"
 #include "games/brisolt/play/development_only.h"
 #include "games/brisolt/play/game_state.h"
@@ -82,6 +84,8 @@ TEST_P(BrisoltWalk, EveryLevelIsWonByDragging) {
     driver->Wait(0.3);
   }
   EXPECT_EQ(driver->Scene(), "SelectLevel");
+  EXPECT_EQ(std::ranges::count(driver->host.calls, platform::RecordedCall{"ShowInt", {"GameSuccessBrisolt"}}),
+            std::ssize(levels) / 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, BrisoltWalk, testing::Range(1, Const::kWorldCount + 1));
@@ -113,6 +117,53 @@ TEST_F(BrisoltTest, TwoPiecesNeverLandOnOneSlot) {
   driver->Wait(1);
   EXPECT_EQ(PieceNo(0).status(), Status::OnBoard);
   EXPECT_EQ(PieceNo(1).status(), Status::OnBottom);
+}
+
+TEST_F(BrisoltTest, APieceLiftedFromTheBoardFreesItsSlotsAtOnce) {
+  OpenBoard();
+  Place(0, {0, 0});
+  Hold(0, {3, 0});
+  Hold(1, {0, 0}, 1);
+  driver->Up(1);
+  driver->Wait(0.5);
+  EXPECT_EQ(PieceNo(1).boardPosition(), Cell(0, 0));
+  driver->Up(0);
+  driver->Wait(0.1);
+  EXPECT_EQ(PieceNo(0).boardPosition(), Cell(3, 0));
+}
+
+TEST_F(BrisoltTest, AFullBoardStopsPlayAndFadesBeforeTheDialog) {
+  OpenBoard();
+  Place(0, {0, 0});
+  Place(1, {3, 0});
+  // Four tiles fade 0.03 s apart; the dialog follows the last one by 0.7 s.
+  Hold(0, {0, 0}, 0, {0, 200});
+  driver->Wait(0.45);
+  EXPECT_FALSE(driver->Sees("Next"));
+  EXPECT_EQ(PieceNo(0).status(), Status::OnBoard);
+  driver->Up();
+  driver->Wait(0.3);
+  EXPECT_TRUE(driver->Sees("Next"));
+}
+
+TEST_F(BrisoltTest, ALevelGiftComesOnceEvenIfItIsNotOpened) {
+  options.preferences.emplace_back("unlocked_level_world_1", 3);
+  Start();
+  Open({"BthShape", "World"});
+  const int hints = Hints::Count();
+  driver->Tap("Level3");
+  driver->Wait(0.4);
+  EXPECT_FALSE(driver->Sees("LevelGiftDialog(Clone)"));
+  driver->Wait(0.3);
+  ASSERT_TRUE(driver->Sees("LevelGiftDialog(Clone)"));
+  driver->Press(Key::Back);
+  driver->Wait(1);
+  EXPECT_EQ(Hints::Count(), hints);
+
+  Open({"Header/Back", "Content/Menu", "Level3"});
+  driver->Wait(1);
+  EXPECT_FALSE(driver->Sees("LevelGiftDialog(Clone)"));
+  EXPECT_TRUE(Utils::IsGiftReceived(1, 3));
 }
 
 TEST_F(BrisoltTest, HintsCostAFreeOneThenCoinsAndNothingWhenAllIsShown) {
@@ -186,6 +237,22 @@ TEST_F(BrisoltTest, TheWorldScreenOpensTheDailyGiftOnANewDay) {
   EXPECT_TRUE(driver->Sees("DailyGiftDialog(Clone)"));
 }
 
+TEST_F(BrisoltTest, TheLevelScreenOpensOnThePageOfTheNewestLevel) {
+  options.preferences.emplace_back("unlocked_level_world_2", 21);
+  Start();
+  TapAndSettle("BthShape");
+  EXPECT_EQ(driver->TextOf("World1/Progress"), "20/60");
+  TapAndSettle("World1");
+  EXPECT_EQ(driver->TextOf("TitleHolder/Title"), "Advanced");
+  EXPECT_TRUE(driver->CanTap("Level21"));
+  EXPECT_FALSE(driver->CanTap("Level22"));
+  EXPECT_FALSE(driver->Sees("Level22/Text"));
+  EXPECT_FALSE(driver->Sees("Level21/Passed"));
+  EXPECT_FALSE(driver->Sees("Level20"));
+  TapAndSettle("Footer/Previous");
+  EXPECT_TRUE(driver->Sees("Level20/Passed"));
+}
+
 TEST_F(BrisoltTest, TheDevelopmentShortcutOpensLevels) {
   LoadTestScene([] {
     auto& shortcut = NewNode("Development").Add<DevelopmentOnly>();
@@ -199,8 +266,12 @@ TEST_F(BrisoltTest, TheDevelopmentShortcutOpensLevels) {
 }
 
 TEST_F(BrisoltTest, SurvivesRandomPlay) {
-  options.preferences.emplace_back("MyCoin", 3000);
-  PlayAtRandom(1500, 1, [this] { OpenLevel(1, 1); });
+  options.preferences.insert(options.preferences.end(), {{"MyCoin", 3000}, {"unlocked_level_world_4", 60}});
+  // The first level, which teaches, and one of the last, with stones and pieces that fit nowhere.
+  PlayAtRandom(1500, 1, [this, visits = 0]() mutable {
+    const bool late = ++visits % 2 == 0;
+    OpenLevel(late ? 4 : 1, late ? 59 : 1);
+  });
 }
 
 }  // namespace

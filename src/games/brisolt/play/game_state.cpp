@@ -4,6 +4,7 @@
 
 #include "engine/device.h"
 #include "engine/stored_int.h"
+#include "games/brisolt/rules/level.h"
 #include "style/basics.h"
 
 namespace dozen::Brisolt {
@@ -20,9 +21,8 @@ StoredInt NumMoves(int world, int level) {
 }  // namespace
 
 std::string WorldName(int world) {
-  constexpr const char* WORLD_NAME[][2] = {
-      {"新手", "Beginner"}, {"初级", "Advanced"}, {"高级", "Master"}, {"大师", "Expert"}};
-  return Tr(WORLD_NAME[world - 1][0], WORLD_NAME[world - 1][1]);
+  const auto& [chinese, english] = Const::WORLD_NAME[world - 1];
+  return Tr(chinese, english);
 }
 
 std::string Utils::GetLevelData(int world, int level) {

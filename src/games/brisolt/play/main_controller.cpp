@@ -95,7 +95,7 @@ void MainController::ShowHint() {
 
 void MainController::OnComplete(int numTile) {
   GameState::Get().canPlay = false;
-  Utils::SetLevelData(world_, level_, WritePlacement(tileRegion->Placement()));
+  SavePrefs();
   if (LevelController::GetUnlockLevel(world_) == level_) LevelController::SetUnlockLevel(world_, level_ + 1);
   celebration_ = After(numTile * TileRegion::kFadeInterval + kCompleteDelay, [] {
     kit::DialogController::ShowDialog(kit::DialogType::Complete);
@@ -103,6 +103,10 @@ void MainController::OnComplete(int numTile) {
   });
   Sound::Play(Sound::Others::Complete);
   AdPacing::CountSuccess("GameSuccessBrisolt");
+}
+
+void MainController::SavePrefs() {
+  Utils::SetLevelData(world_, level_, WritePlacement(tileRegion->Placement()));
 }
 
 void MainController::Replay() {

@@ -29,6 +29,8 @@ class MainController : public kit::BaseController, public Singleton<MainControll
   void Teach();
   void AskRate();
   void OnComplete(int numTile);
+  /// Stores where the pieces are, for the next time that the level opens.
+  void SavePrefs();
 
   int world_ = 1, level_ = 1;
   /// The wait between the last piece and the completion dialog.

@@ -50,9 +50,11 @@ Piece& Piece::Create(Node& layer, const PieceInfo& info, int id) {
 
 void Piece::SetStatus(Status status) {
   status_ = status;
-  shadows->SetActive(status == Status::OnBottom);
+  UpdatePiece();
   for (Node* tile : tiles) tile->SetHitMargin(status == Status::OnBottom ? kTrayHitMargin : 0);
 }
+
+void Piece::UpdatePiece() { shadows->SetActive(status_ == Status::OnBottom); }
 
 void Piece::PutOnBoard(Cell centre) {
   boardPosition_ = centre;
@@ -121,10 +123,7 @@ Routine Piece::FlyToBoard(Cell centre) {
   SetStatus(Status::OnTween);
   Sound::Play(Sound::Others::OnBoard);
   co_await tween::MoveTo(node(), GetLocalPosition(centre), kLandingSpeed).BySpeed();
-
-  PutOnBoard(centre);
-  for (Node* tile : tiles) style::Bump(tile->Child("Picture"));
-  region->OnLanded();
+  CompleteMoveToBoard();
 }
 
 Routine Piece::FlyToTray(float speed, bool wasDropped) {
@@ -133,9 +132,23 @@ Routine Piece::FlyToTray(float speed, bool wasDropped) {
       region->piecesBottomTransform->ToScreen(GetLocalPosition(info.bottomPosition) * Const::SCALED_TILE);
   tween::ScaleTo(node(), Const::SCALED_TILE, kShrinkSpeed).BySpeed();
   co_await tween::MoveTo(node(), node().PositionAtScreen(home), speed).BySpeed();
+  wasDropped ? CompleteMoveToBottom_EndDrag() : CompleteMoveToBottom();
+}
 
+void Piece::CompleteMoveToBoard() {
+  PutOnBoard(*boardPosition_);
+  for (Node* tile : tiles) style::Bump(tile->Child("Picture"));
+  region->OnLanded();
+}
+
+void Piece::CompleteMoveToBottom() {
   PutInTray();
-  if (wasDropped) Sound::Play(Sound::Others::OnBottom);
+  for (Node* tile : tiles) tile->SetAlpha(1);
+}
+
+void Piece::CompleteMoveToBottom_EndDrag() {
+  CompleteMoveToBottom();
+  Sound::Play(Sound::Others::OnBottom);
 }
 
 }  // namespace dozen::Brisolt

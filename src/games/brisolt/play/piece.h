@@ -46,10 +46,17 @@ class Piece : public Component {
   void PutInTray();
   /// Flies a piece that is on the board back to the tray.
   void MoveToBottom();
+  /// Shows the shadows exactly while the piece is in the tray.
+  void UpdatePiece();
 
   void OnPointerDown(const PointerEvent& event);
   void OnDrag(const PointerEvent& event);
   void OnEndDrag(const PointerEvent& event);
+
+  // As a flight ends: on the board, back in the tray, and back in the tray after a drop that fitted nowhere.
+  void CompleteMoveToBoard();
+  void CompleteMoveToBottom();
+  void CompleteMoveToBottom_EndDrag();
 
  private:
   void SetStatus(Status status);

@@ -49,8 +49,7 @@ void TileRegion::Load(GameLevel level, const LevelPrefs& saved) {
 
 void TileRegion::LoadPieces(const LevelPrefs& saved) {
   for (int id = 0; id < std::ssize(level_.pieces); ++id) {
-    Piece& piece = Piece::Create(*piecesBottomTransform, level_.pieces[id], id);
-    piece.region = *this;
+    Piece& piece = CreatePiece(level_.pieces[id], id, *piecesBottomTransform);
     saved[id] ? piece.PutOnBoard(*saved[id]) : piece.PutInTray();
     pieces_.emplace_back(piece);
   }
@@ -61,6 +60,22 @@ void TileRegion::LoadPieces(const LevelPrefs& saved) {
         .SetScale(Const::SCALED_TILE);
   }
   bottomRegion->SetPosition(bottomRegion->Position() - ExtentOf(tray).Centre() * Const::SCALED_TILE);
+}
+
+Piece& TileRegion::CreatePiece(const PieceInfo& info, int id, Node& parent) {
+  Piece& piece = Piece::Create(parent, info, id);
+  piece.region = *this;
+  return piece;
+}
+
+std::vector<std::pair<Ref<Node>, Cell>> TileRegion::GetTileOnBoard() const {
+  std::vector<std::pair<Ref<Node>, Cell>> tiles;
+  for (const Piece* piece : pieces_) {
+    if (piece->status() != Piece::Status::OnBoard) continue;
+    const Cells cells = piece->info.At(*piece->boardPosition());
+    for (std::size_t i = 0; i < cells.size(); ++i) tiles.emplace_back(piece->tiles[i], cells[i]);
+  }
+  return tiles;
 }
 
 LevelPrefs TileRegion::Placement() const {
@@ -103,17 +118,12 @@ void TileRegion::CheckGameComplete() {
   };
   if (std::ranges::any_of(pieces_, isLanding) || !IsComplete(level_, Placement())) return;
 
-  std::vector<std::pair<int, Ref<Node>>> byDiagonal;
-  for (const Piece* piece : pieces_) {
-    if (!piece->boardPosition()) continue;
-    const Cells cells = piece->info.At(*piece->boardPosition());
-    for (std::size_t i = 0; i < cells.size(); ++i)
-      byDiagonal.emplace_back(cells[i].x + cells[i].y, piece->tiles[i]);
-  }
-  std::ranges::stable_sort(byDiagonal, std::greater(), [](const auto& entry) { return entry.first; });
+  std::vector<std::pair<Ref<Node>, Cell>> onBoard = GetTileOnBoard();
+  std::ranges::stable_sort(onBoard, std::greater(),
+                           [](const auto& entry) { return entry.second.x + entry.second.y; });
   std::vector<Ref<Node>> tiles;
-  tiles.reserve(byDiagonal.size());
-  for (const auto& [diagonal, tile] : byDiagonal) tiles.push_back(tile);
+  tiles.reserve(onBoard.size());
+  for (const auto& [tile, cell] : onBoard) tiles.push_back(tile);
 
   StartRoutine(FadeAway(tiles));
   hintPieces_.clear();
@@ -149,7 +159,7 @@ bool TileRegion::ShowHint() {
   if (!hint) return false;
 
   const PieceInfo& place = level_.pieces[hint->place];
-  Piece& ghost = Piece::Create(*hintPiecesTransform, place, hint->piece);
+  Piece& ghost = CreatePiece(place, hint->piece, *hintPiecesTransform);
   ghost.node().SetPosition(GetLocalPosition(place.center())).SetScale(kHintScale);
   tween::ScaleTo(ghost.node(), 1, kHintSeconds);
   hintPieces_.emplace_back(ghost);

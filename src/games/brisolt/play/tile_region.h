@@ -40,6 +40,12 @@ class TileRegion : public Component, public Singleton<TileRegion> {
   void ShowHighlights(const Piece& piece, std::optional<Cell> match);
   void OnLanded();
 
+  /// A piece of the level, or the ghost of a hint, whose tiles stand where `info` puts them.
+  Piece& CreatePiece(const PieceInfo& info, int id, Node& parent);
+  /// The tiles of every piece on the board, with the cells that they cover: pieces in level order, tiles in
+  /// piece order.
+  std::vector<std::pair<Ref<Node>, Cell>> GetTileOnBoard() const;
+
   /// False when there is nothing to show.
   bool ShowHint();
   /// Sends every piece on the board back to the tray.

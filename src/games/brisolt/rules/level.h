@@ -23,6 +23,9 @@ inline constexpr int MAX_LEVEL = 60;
 inline constexpr float SCALED_TILE = 0.53f;
 /// As many as there are pictures of tiles.
 inline constexpr int kMostPieces = 12;
+/// In Chinese and in English.
+inline constexpr const char* WORLD_NAME[kWorldCount][2] = {
+    {"新手", "Beginner"}, {"初级", "Advanced"}, {"高级", "Master"}, {"大师", "Expert"}};
 }  // namespace Const
 
 struct PieceInfo {
