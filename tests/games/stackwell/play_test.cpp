@@ -263,12 +263,12 @@ TEST_F(StackwellTest, TheCameraZoomsToTheScreensPlayingSize) {
     options.settings.screen = screen;
     Start();
     Enter();
-    EXPECT_EQ(Game().camera->orthographicSize, 13.5f);
+    EXPECT_EQ(Game().camera->main->orthographicSize, 13.5f);
     driver->Wait(2);
-    EXPECT_EQ(Game().camera->orthographicSize, 13.5f) << "the zoom waits while the game is paused";
+    EXPECT_EQ(Game().camera->main->orthographicSize, 13.5f) << "the zoom waits while the game is paused";
     driver->Tap("ContinueButton");
     driver->Wait(1.1);
-    EXPECT_EQ(Game().camera->orthographicSize, size) << screen.width << "x" << screen.height;
+    EXPECT_EQ(Game().camera->main->orthographicSize, size) << screen.width << "x" << screen.height;
     EXPECT_TRUE(Game().grid.currentShape());
     Quit();
   }

@@ -13,8 +13,6 @@ constexpr double kTransitionInterval = 0.8;
 constexpr double kFastTransitionInterval = 0.015;
 constexpr float kRowClearSeconds = 0.8f;
 
-float InGameSize() { return Screen::Ratio() > 2.1f ? 17 : 15; }
-
 }  // namespace
 
 void GameManager::OnCreate() {
@@ -32,29 +30,20 @@ void GameManager::OnStart() {
 }
 
 void GameManager::SetState(State state) {
-  if (state_ == State::GamePlay)
+  if (state_ == State::GamePlayState)
     PlayerStats::Get().timeSpent += static_cast<float>(Time::Now() - playingSince_);
   state_ = state;
   playingSince_ = Time::Now();
 }
 
 void GameManager::EnterGamePlayState() {
-  SetState(State::GamePlay);
+  SetState(State::GamePlayState);
   onPlaying.Emit();
-  ZoomIn();
-}
-
-void GameManager::ZoomIn() {
-  zoom_.Kill();
-  if (camera->orthographicSize == InGameSize()) return Activate();
-  zoom_ = tween::Value(*this, camera->orthographicSize, InGameSize(), 1,
-                       [this](float size) { camera->orthographicSize = size; })
-              .SetEase(Ease::OutCubic)
-              .OnComplete([this] { Activate(); });
+  camera->ZoomIn([this] { Activate(); });
 }
 
 void GameManager::Activate() {
-  if (state_ == State::GamePlay && !std::exchange(isGameActive_, true)) Spawn();
+  if (state_ == State::GamePlayState && !std::exchange(isGameActive_, true)) Spawn();
 }
 
 void GameManager::Spawn() {
@@ -65,7 +54,7 @@ void GameManager::Spawn() {
 }
 
 void GameManager::EnterGameOverState() {
-  SetState(State::GameOver);
+  SetState(State::GameOverState);
   isGameActive_ = false;
   SpawnManager::Get().next.reset();
   HistoryManager::DeleteHistory();
@@ -87,7 +76,7 @@ void GameManager::Restart() {
 }
 
 void GameManager::OnUpdate() {
-  if (state_ == State::GamePlay && grid.currentShape() && Time::Scale() > 0) FreeFall();
+  if (state_ == State::GamePlayState && grid.currentShape() && Time::Scale() > 0) FreeFall();
 }
 
 void GameManager::InstantFall() { fallingFast_ = grid.currentShape().has_value(); }

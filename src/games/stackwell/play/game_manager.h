@@ -3,9 +3,8 @@
 
 #include <optional>
 
-#include "engine/camera.h"
-#include "engine/tween.h"
 #include "games/stackwell/play/audio_manager.h"
+#include "games/stackwell/play/camera_manager.h"
 #include "games/stackwell/play/score_manager.h"
 #include "games/stackwell/rules/grid_manager.h"
 
@@ -13,10 +12,7 @@ namespace dozen::Stackwell {
 
 class GameManager : public Component, public Singleton<GameManager> {
  public:
-  /// The camera's size as the scene opens.
-  static constexpr float kMainMenuSize = 13.5f;
-
-  Ref<Camera> camera;
+  Ref<CameraManager> camera;
   Ref<AudioManager> audio;
   GridManager grid;
   ScoreManager score;
@@ -28,7 +24,7 @@ class GameManager : public Component, public Singleton<GameManager> {
   Signal<int> onRowCleared;
   Signal<> onGameOver;
 
-  bool IsOver() const { return state_ == State::GameOver; }
+  bool IsOver() const { return state_ == State::GameOverState; }
   bool IsDeleteRowNow() const { return clearing_.IsRunning(); }
 
   // What the player does to the falling piece; nothing when there is none.
@@ -51,11 +47,10 @@ class GameManager : public Component, public Singleton<GameManager> {
   void OnApplicationQuit() override { Save(); }
 
  private:
-  enum class State { None, GamePlay, GameOver };
+  enum class State { None, GamePlayState, GameOverState };
 
   void SetState(State state);
   void EnterGameOverState();
-  void ZoomIn();
   void Activate();
   void Spawn();
   void FreeFall();
@@ -69,7 +64,6 @@ class GameManager : public Component, public Singleton<GameManager> {
   std::optional<double> lastFall_;
   bool fallingFast_ = false;
   RunningRoutine clearing_;
-  Tween zoom_;
 };
 
 }  // namespace dozen::Stackwell
