@@ -321,12 +321,21 @@ TEST_F(StackwellTest, ADamagedSaveIsLoggedAndPlayGoesOn) {
   EXPECT_TRUE(Game().grid.currentShape());
 }
 
-TEST_F(StackwellTest, TheSpaceKeySavesAScreenshot) {
+TEST_F(StackwellTest, TheSpaceKeySavesAScreenshotAndKeepsTheEarlierOnes) {
   options.settings.screen = {270, 480};
   Start();
   Enter();
   driver->Press(Key::Space);
-  EXPECT_TRUE(platform::DecodeImage(Device::Current().data.Read("ScreenShots/1.png").value_or("")));
+  const std::optional<std::string> first = Device::Current().data.Read("ScreenShots/1.png");
+  EXPECT_TRUE(platform::DecodeImage(first.value_or("")));
+
+  Restart();
+  Enter();
+  driver->Tap("ContinueButton");
+  driver->Wait(1.5);
+  driver->Press(Key::Space);
+  EXPECT_EQ(Device::Current().data.Read("ScreenShots/1.png"), first);
+  EXPECT_TRUE(platform::DecodeImage(Device::Current().data.Read("ScreenShots/2.png").value_or("")));
 }
 
 TEST_F(StackwellTest, SurvivesRandomPlay) {

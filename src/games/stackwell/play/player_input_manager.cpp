@@ -73,8 +73,14 @@ void PlayerInputManager::Swipe(Vec2 movement) {
 }
 
 void PlayerInputManager::TakeScreenshot() {
-  const std::string name = fmt::format("ScreenShots/{}.png", ++Static<Screenshots>().taken);
-  Device::Current().data.Write(name, platform::EncodePng(Screen::Capture()));
+  platform::DataFolder& data = Device::Current().data;
+  int& taken = Static<Screenshots>().taken;
+  // Each run counts from 1, past the pictures that earlier runs saved.
+  std::string name;
+  do {
+    name = fmt::format("ScreenShots/{}.png", ++taken);
+  } while (data.Exists(name));
+  data.Write(name, platform::EncodePng(Screen::Capture()));
 }
 
 }  // namespace dozen::Stackwell
