@@ -204,10 +204,13 @@ TEST_F(StackwellTest, ThePausePopUpHoldsThePieceUntilAPressOutside) {
   EXPECT_EQ(Time::Scale(), 1);
 }
 
-TEST_F(StackwellTest, TapsAndSwipesOnTheWell) {
-  options.hasTouchScreen = true;
+class StackwellPointer : public StackwellTest, public testing::WithParamInterface<InputMethod> {};
+
+TEST_P(StackwellPointer, TapsAndSwipesOnTheWell) {
+  options.hasTouchScreen = GetParam() == InputMethod::TouchInput;
   Start();
   Play();
+  FindComponent<PlayerInputManager>()->inputType = GetParam();
   const Vec2 left = driver->CentreOf("Left");
   const struct {
     const char* gesture;
@@ -256,6 +259,9 @@ TEST_F(StackwellTest, TapsAndSwipesOnTheWell) {
     EXPECT_EQ(Piece().rotationPivot.x - before.rotationPivot.x, columns) << gesture;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Methods, StackwellPointer,
+                         testing::Values(InputMethod::MouseInput, InputMethod::TouchInput));
 
 TEST_F(StackwellTest, TheCameraZoomsToTheScreensPlayingSize) {
   for (const auto& [screen, size] :
