@@ -6,6 +6,7 @@
 #include "games/stackwell/play/audio_manager.h"
 #include "games/stackwell/play/camera_manager.h"
 #include "games/stackwell/play/score_manager.h"
+#include "games/stackwell/play/shape_movement_controller.h"
 #include "games/stackwell/rules/grid_manager.h"
 
 namespace dozen::Stackwell {
@@ -15,6 +16,8 @@ class GameManager : public Component, public Singleton<GameManager> {
   Ref<CameraManager> camera;
   Ref<AudioManager> audio;
   GridManager grid;
+  /// While a piece is falling.
+  std::optional<ShapeMovementController> movementController;
   ScoreManager score;
 
   Signal<> onPlaying;
@@ -26,12 +29,6 @@ class GameManager : public Component, public Singleton<GameManager> {
 
   bool IsOver() const { return state_ == State::GameOverState; }
   bool IsDeleteRowNow() const { return clearing_.IsRunning(); }
-
-  // What the player does to the falling piece; nothing when there is none.
-  void MoveHorizontal(int columns) { grid.Move({columns, 0}); }
-  /// By +90° when `isCw`, which on the screen is anticlockwise.
-  void RotateClockWise(bool isCw) { grid.Turn(isCw); }
-  void InstantFall();
 
   /// Zooms the camera to its playing size, and then sends in a piece unless one is there.
   void EnterGamePlayState();
@@ -60,9 +57,6 @@ class GameManager : public Component, public Singleton<GameManager> {
   State state_ = State::None;
   bool isGameActive_ = false;
   double playingSince_ = 0;
-  /// None until the falling piece has made its first step, which it makes at once.
-  std::optional<double> lastFall_;
-  bool fallingFast_ = false;
   RunningRoutine clearing_;
 };
 
