@@ -204,6 +204,105 @@ TEST_F(StackwellTest, ThePausePopUpHoldsThePieceUntilAPressOutside) {
   EXPECT_EQ(Time::Scale(), 1);
 }
 
+class StackwellPointer : public StackwellTest, public testing::WithParamInterface<InputMethod> {};
+
+TEST_P(StackwellPointer, TapsAndSwipesOnTheWell) {
+  options.hasTouchScreen = GetParam() == InputMethod::TouchInput;
+  Start();
+  Play();
+  FindComponent<PlayerInputManager>()->inputType = GetParam();
+  const Vec2 left = driver->CentreOf("Left");
+  const struct {
+    const char* gesture;
+    std::function<void()> make;
+    int turns, columns;
+  } cases[] = {
+      {"a quick tap on the right half",
+       [&] {
+         driver->Tap(Vec2{800, 900});
+       },
+       1, 0},
+      {"a quick tap on the left half",
+       [&] {
+         driver->Tap(Vec2{200, 900});
+       },
+       -1, 0},
+      {"a press held still",
+       [&] {
+         driver->Down({400, 900});
+         driver->Wait(0.3);
+         driver->Up();
+       },
+       0, 0},
+      {"a swipe down and left at 45 degrees",
+       [&] {
+         driver->Drag({600, 900}, {400, 1100}, 10);
+       },
+       0, 0},
+      {"a swipe mostly up",
+       [&] {
+         driver->Drag({400, 1100}, {420, 800}, 10);
+       },
+       0, 0},
+      {"a tap on the Turn button, which is on the right half", [&] { driver->Tap("Turn"); }, -1, 0},
+      {"a swipe left within the Left button",
+       [&] {
+         driver->Drag(left + Vec2{50, 0}, left - Vec2{50, 0}, 10);
+       },
+       0, -1},
+  };
+  for (const auto& [gesture, make, turns, columns] : cases) {
+    const StackwellShape before = Piece();
+    make();
+    ASSERT_EQ(Piece().blocks[0].id, before.blocks[0].id) << gesture << ": another piece";
+    EXPECT_EQ(Piece().quarterTurns, (before.quarterTurns + turns + 4) % 4) << gesture;
+    EXPECT_EQ(Piece().rotationPivot.x - before.rotationPivot.x, columns) << gesture;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, StackwellPointer,
+                         testing::Values(InputMethod::MouseInput, InputMethod::TouchInput));
+
+TEST_F(StackwellTest, TheCameraZoomsToTheScreensPlayingSize) {
+  for (const auto& [screen, size] :
+       {std::pair{platform::PixelSize{1080, 2400}, 17.f}, {{1080, 1920}, 15.f}, {{1536, 2048}, 15.f}}) {
+    options.settings.screen = screen;
+    Start();
+    Enter();
+    EXPECT_EQ(Game().camera->main->orthographicSize, 13.5f);
+    driver->Wait(2);
+    EXPECT_EQ(Game().camera->main->orthographicSize, 13.5f) << "the zoom waits while the game is paused";
+    driver->Tap("ContinueButton");
+    driver->Wait(1.1);
+    EXPECT_EQ(Game().camera->main->orthographicSize, size) << screen.width << "x" << screen.height;
+    EXPECT_TRUE(Game().grid.currentShape());
+    Quit();
+  }
+}
+
+TEST_F(StackwellTest, TheSoundsFollowTheSharedSwitch) {
+  for (const bool on : {true, false}) {
+    options.preferences = {{"StackwellHistory", AboutToClearTwoRows()}};
+    if (!on) options.preferences.emplace_back("sound_enabled", 0);
+    Start();
+    Play();
+    driver->audio.played.clear();
+    driver->Press(Key::Down);
+    driver->Wait(2);
+    TapAndSettle("Pause");
+    TapAndSettle("ContinueButton");
+    Lose();
+    for (const char* clip : {"Sounds/drop", "Sounds/line_clear", "Sounds/click", "Sounds/lose"}) {
+      EXPECT_EQ(std::ranges::any_of(
+                    driver->audio.played,
+                    [clip](const auto& played) { return played.file.find(clip) != std::string::npos; }),
+                on)
+          << clip << (on ? " is silent" : " plays with the sound off");
+    }
+    Quit();
+  }
+}
+
 TEST_F(StackwellTest, StatisticsAndTheSoundSwitchStoreNothing) {
   PlayStored(AboutToClearTwoRows());
   Lose();
@@ -228,12 +327,21 @@ TEST_F(StackwellTest, ADamagedSaveIsLoggedAndPlayGoesOn) {
   EXPECT_TRUE(Game().grid.currentShape());
 }
 
-TEST_F(StackwellTest, TheSpaceKeySavesAScreenshot) {
+TEST_F(StackwellTest, TheSpaceKeySavesAScreenshotAndKeepsTheEarlierOnes) {
   options.settings.screen = {270, 480};
   Start();
   Enter();
   driver->Press(Key::Space);
-  EXPECT_TRUE(platform::DecodeImage(Device::Current().data.Read("ScreenShots/1.png").value_or("")));
+  const std::optional<std::string> first = Device::Current().data.Read("ScreenShots/1.png");
+  EXPECT_TRUE(platform::DecodeImage(first.value_or("")));
+
+  Restart();
+  Enter();
+  driver->Tap("ContinueButton");
+  driver->Wait(1.5);
+  driver->Press(Key::Space);
+  EXPECT_EQ(Device::Current().data.Read("ScreenShots/1.png"), first);
+  EXPECT_TRUE(platform::DecodeImage(Device::Current().data.Read("ScreenShots/2.png").value_or("")));
 }
 
 TEST_F(StackwellTest, SurvivesRandomPlay) {

@@ -8,12 +8,7 @@
 namespace dozen::Stackwell {
 namespace {
 
-// Seconds for each row.
-constexpr double kTransitionInterval = 0.8;
-constexpr double kFastTransitionInterval = 0.015;
 constexpr float kRowClearSeconds = 0.8f;
-
-float InGameSize() { return Screen::Ratio() > 2.1f ? 17 : 15; }
 
 }  // namespace
 
@@ -25,47 +20,41 @@ void GameManager::OnCreate() {
 void GameManager::OnStart() {
   HistoryManager::LoadHistory(grid, score);
   SpawnManager& spawner = SpawnManager::Get();
-  if (grid.currentShape() && !spawner.next) spawner.next = SpawnManager::Draw();
+  if (grid.currentShape()) {
+    movementController.emplace(grid);
+    if (!spawner.next) spawner.next = SpawnManager::Draw();
+  }
   isGameActive_ = grid.currentShape().has_value();
   EnterGamePlayState();
   if (isGameActive_) onSpawned.Emit();
 }
 
 void GameManager::SetState(State state) {
-  if (state_ == State::GamePlay)
+  if (state_ == State::GamePlayState)
     PlayerStats::Get().timeSpent += static_cast<float>(Time::Now() - playingSince_);
   state_ = state;
   playingSince_ = Time::Now();
 }
 
 void GameManager::EnterGamePlayState() {
-  SetState(State::GamePlay);
+  SetState(State::GamePlayState);
   onPlaying.Emit();
-  ZoomIn();
-}
-
-void GameManager::ZoomIn() {
-  zoom_.Kill();
-  if (camera->orthographicSize == InGameSize()) return Activate();
-  zoom_ = tween::Value(*this, camera->orthographicSize, InGameSize(), 1,
-                       [this](float size) { camera->orthographicSize = size; })
-              .SetEase(Ease::OutCubic)
-              .OnComplete([this] { Activate(); });
+  camera->ZoomIn([this] { Activate(); });
 }
 
 void GameManager::Activate() {
-  if (state_ == State::GamePlay && !std::exchange(isGameActive_, true)) Spawn();
+  if (state_ == State::GamePlayState && !std::exchange(isGameActive_, true)) Spawn();
 }
 
 void GameManager::Spawn() {
-  lastFall_.reset();
-  fallingFast_ = false;
+  movementController.reset();
   if (!grid.Enter(SpawnManager::Get().Spawn())) return EnterGameOverState();
+  movementController.emplace(grid);
   onSpawned.Emit();
 }
 
 void GameManager::EnterGameOverState() {
-  SetState(State::GameOver);
+  SetState(State::GameOverState);
   isGameActive_ = false;
   SpawnManager::Get().next.reset();
   HistoryManager::DeleteHistory();
@@ -80,6 +69,7 @@ void GameManager::EnterGameOverState() {
 void GameManager::Restart() {
   clearing_.Stop();
   grid.ClearBoard();
+  movementController.reset();
   isGameActive_ = false;
   HistoryManager::DeleteHistory();
   score.ResetScore();
@@ -87,21 +77,19 @@ void GameManager::Restart() {
 }
 
 void GameManager::OnUpdate() {
-  if (state_ == State::GamePlay && grid.currentShape() && Time::Scale() > 0) FreeFall();
+  if (state_ == State::GamePlayState && movementController && Time::Scale() > 0) FreeFall();
 }
 
-void GameManager::InstantFall() { fallingFast_ = grid.currentShape().has_value(); }
-
 void GameManager::FreeFall() {
-  constexpr double kRounding = 1e-4;
-  const double interval = fallingFast_ ? kFastTransitionInterval : kTransitionInterval;
-  if (lastFall_ && Time::Now() - *lastFall_ < interval - kRounding) return;
-  lastFall_ = Time::Now();
+  using Fall = ShapeMovementController::Fall;
+  const Fall fall = movementController->ShapeUpdate(Time::Now());
+  if (fall == Fall::NotYet) return;
   audio->PlayDropSound();
-  if (grid.Move({0, -1})) return;
+  if (fall == Fall::OneRow) return;
 
   onLanded.Emit();
   grid.Land();
+  movementController.reset();
   clearing_ = StartRoutine(PlaceShape());
 }
 

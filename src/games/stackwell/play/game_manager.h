@@ -3,22 +3,21 @@
 
 #include <optional>
 
-#include "engine/camera.h"
-#include "engine/tween.h"
 #include "games/stackwell/play/audio_manager.h"
+#include "games/stackwell/play/camera_manager.h"
 #include "games/stackwell/play/score_manager.h"
+#include "games/stackwell/play/shape_movement_controller.h"
 #include "games/stackwell/rules/grid_manager.h"
 
 namespace dozen::Stackwell {
 
 class GameManager : public Component, public Singleton<GameManager> {
  public:
-  /// The camera's size as the scene opens.
-  static constexpr float kMainMenuSize = 13.5f;
-
-  Ref<Camera> camera;
+  Ref<CameraManager> camera;
   Ref<AudioManager> audio;
   GridManager grid;
+  /// While a piece is falling.
+  std::optional<ShapeMovementController> movementController;
   ScoreManager score;
 
   Signal<> onPlaying;
@@ -28,14 +27,8 @@ class GameManager : public Component, public Singleton<GameManager> {
   Signal<int> onRowCleared;
   Signal<> onGameOver;
 
-  bool IsOver() const { return state_ == State::GameOver; }
+  bool IsOver() const { return state_ == State::GameOverState; }
   bool IsDeleteRowNow() const { return clearing_.IsRunning(); }
-
-  // What the player does to the falling piece; nothing when there is none.
-  void MoveHorizontal(int columns) { grid.Move({columns, 0}); }
-  /// By +90° when `isCw`, which on the screen is anticlockwise.
-  void RotateClockWise(bool isCw) { grid.Turn(isCw); }
-  void InstantFall();
 
   /// Zooms the camera to its playing size, and then sends in a piece unless one is there.
   void EnterGamePlayState();
@@ -51,11 +44,10 @@ class GameManager : public Component, public Singleton<GameManager> {
   void OnApplicationQuit() override { Save(); }
 
  private:
-  enum class State { None, GamePlay, GameOver };
+  enum class State { None, GamePlayState, GameOverState };
 
   void SetState(State state);
   void EnterGameOverState();
-  void ZoomIn();
   void Activate();
   void Spawn();
   void FreeFall();
@@ -65,11 +57,7 @@ class GameManager : public Component, public Singleton<GameManager> {
   State state_ = State::None;
   bool isGameActive_ = false;
   double playingSince_ = 0;
-  /// None until the falling piece has made its first step, which it makes at once.
-  std::optional<double> lastFall_;
-  bool fallingFast_ = false;
   RunningRoutine clearing_;
-  Tween zoom_;
 };
 
 }  // namespace dozen::Stackwell

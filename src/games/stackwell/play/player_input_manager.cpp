@@ -32,17 +32,30 @@ void PlayerInputManager::OnUpdate() {
   }
 }
 
+ShapeMovementController* PlayerInputManager::Falling() const {
+  return game->movementController ? &*game->movementController : nullptr;
+}
+
+void PlayerInputManager::Turn(bool isCw) const {
+  if (ShapeMovementController* piece = Falling()) piece->RotateClockWise(isCw);
+}
+
+void PlayerInputManager::Move(int direction) const {
+  if (ShapeMovementController* piece = Falling()) piece->MoveHorizontal(direction);
+}
+
 void PlayerInputManager::DownButtonInput() {
-  if (!game->grid.currentShape()) return;
+  ShapeMovementController* piece = Falling();
+  if (!piece) return;
   isActive_ = false;
-  game->InstantFall();
+  piece->InstantFall();
 }
 
 void PlayerInputManager::KeyboardInput() {
   if (Input::KeyDown(Key::A) || Input::KeyDown(Key::Up)) {
-    game->RotateClockWise(false);
+    Turn(false);
   } else if (Input::KeyDown(Key::D)) {
-    game->RotateClockWise(true);
+    Turn(true);
   }
   if (Input::KeyDown(Key::Left)) {
     LeftButtonInput();
@@ -61,20 +74,26 @@ void PlayerInputManager::Follow(const Touch& touch) {
 
   const Press& press = entry.mapped();
   if (Time::Now() - press.time > tapInterval) return Swipe(touch.position - press.position);
-  game->RotateClockWise(press.position.x >= std::floor(Screen::Size().x / 2));
+  Turn(press.position.x >= std::floor(Screen::Size().x / 2));
 }
 
 void PlayerInputManager::Swipe(Vec2 movement) {
   constexpr float kMostAskew = 0.5f;
   if (movement == Vec2{}) return;
   const Vec2 direction = glm::normalize(movement);
-  if (std::abs(direction.y) < kMostAskew) game->MoveHorizontal(direction.x < 0 ? -1 : 1);
+  if (std::abs(direction.y) < kMostAskew) Move(direction.x < 0 ? -1 : 1);
   if (direction.y < 0 && std::abs(direction.x) < kMostAskew) DownButtonInput();
 }
 
 void PlayerInputManager::TakeScreenshot() {
-  const std::string name = fmt::format("ScreenShots/{}.png", ++Static<Screenshots>().taken);
-  Device::Current().data.Write(name, platform::EncodePng(Screen::Capture()));
+  platform::DataFolder& data = Device::Current().data;
+  int& taken = Static<Screenshots>().taken;
+  // Each run counts from 1, past the pictures that earlier runs saved.
+  std::string name;
+  do {
+    name = fmt::format("ScreenShots/{}.png", ++taken);
+  } while (data.Exists(name));
+  data.Write(name, platform::EncodePng(Screen::Capture()));
 }
 
 }  // namespace dozen::Stackwell

@@ -18,9 +18,9 @@ class PlayerInputManager : public Component {
   float tapInterval = 0.13f;
 
   // The on-screen buttons, which work with every method and also during a fast fall.
-  void LeftButtonInput() { game->MoveHorizontal(-1); }
-  void RightButtonInput() { game->MoveHorizontal(1); }
-  void TurnButtonInput() { game->RotateClockWise(false); }
+  void LeftButtonInput() { Move(-1); }
+  void RightButtonInput() { Move(1); }
+  void TurnButtonInput() { Turn(false); }
   void DownButtonInput();
 
  protected:
@@ -33,6 +33,10 @@ class PlayerInputManager : public Component {
     double time;
   };
 
+  /// Null when no piece is falling.
+  ShapeMovementController* Falling() const;
+  void Move(int direction) const;
+  void Turn(bool isCw) const;
   void KeyboardInput();
   void Follow(const Touch& touch);
   void Swipe(Vec2 movement);

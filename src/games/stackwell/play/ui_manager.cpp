@@ -9,6 +9,16 @@
 #include "style/effects.h"
 
 namespace dozen::Stackwell {
+namespace TimeUtil {
+namespace {
+
+/// As "hh:mm:ss", within a day.
+std::string SecondsToHMS(int seconds) {
+  return fmt::format("{:02}:{:02}:{:02}", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
+}
+
+}  // namespace
+}  // namespace TimeUtil
 
 void StatsUI::ClearStats() {
   PlayerStats::Get() = {};
@@ -17,11 +27,10 @@ void StatsUI::ClearStats() {
 
 void StatsUI::Refresh() {
   const PlayerStats& stats = PlayerStats::Get();
-  const int seconds = static_cast<int>(stats.timeSpent);
   highScore->SetNumber(stats.highScore);
   totalScore->SetNumber(stats.totalScore);
   numberOfGames->SetNumber(stats.numberOfGames);
-  timeSpent->text = fmt::format("{:02}:{:02}:{:02}", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
+  timeSpent->text = TimeUtil::SecondsToHMS(static_cast<int>(stats.timeSpent));
 }
 
 void UIManager::OnCreate() {
@@ -48,7 +57,7 @@ void UIManager::OnBackKey() {
 void UIManager::OnPressOutside() {
   if (!game->IsOver()) return Resume();
   // There is no game to go back to.
-  if (activePopUp_.Get() != gameOverPopUp) Open(*gameOverPopUp);
+  if (activePopUp_.Get() != popUps.gameOverPopUp) Open(*popUps.gameOverPopUp);
 }
 
 void UIManager::Open(Node& popUp) {
@@ -71,13 +80,13 @@ void UIManager::Resume() {
 
 void UIManager::ActivatePausePopUp() {
   Time::SetScale(0);
-  Open(*gamePausePopUp);
+  Open(*popUps.gamePausePopUp);
 }
 
 void UIManager::ActivateGameOverPopUp() {
   gameOverScore->SetNumber(game->score.currentScore());
   game->score.ResetScore();
-  Open(*gameOverPopUp);
+  Open(*popUps.gameOverPopUp);
   if (!std::exchange(hasCountedGameOver_, true)) AdPacing::CountFailure("GameOverStackwell");
 }
 

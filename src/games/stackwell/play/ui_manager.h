@@ -27,7 +27,9 @@ class UIManager : public Component {
   Ref<Node> inGameUI;
   /// The popups' backdrop.
   Ref<Node> panel;
-  Ref<Node> gamePausePopUp, gameOverPopUp, settingsPopUp, playerStatsPopUp;
+  struct PopUp {
+    Ref<Node> gameOverPopUp, settingsPopUp, playerStatsPopUp, gamePausePopUp;
+  } popUps;
   Ref<Text> gameOverScore;
 
   /// The pause button.
@@ -38,10 +40,10 @@ class UIManager : public Component {
   void Restart();
   void BackToMainMenu();
 
-  void ActivateSettingsPopUp() { OpenByButton(*settingsPopUp); }
-  void ActivatePlayerStatsPopUp() { OpenByButton(*playerStatsPopUp); }
+  void ActivateSettingsPopUp() { OpenByButton(*popUps.settingsPopUp); }
+  void ActivatePlayerStatsPopUp() { OpenByButton(*popUps.playerStatsPopUp); }
   /// From either of those two to the popup that led there.
-  void ReturnToMenu() { OpenByButton(game->IsOver() ? *gameOverPopUp : *gamePausePopUp); }
+  void ReturnToMenu() { OpenByButton(game->IsOver() ? *popUps.gameOverPopUp : *popUps.gamePausePopUp); }
   void TurnUpDownSound();
 
  protected:

@@ -18,9 +18,9 @@ constexpr Vec2 kWellCentre = (kWellSize - 1.f) / 2.f;
 constexpr float kScoreCanvasWidth = 1800;
 
 void AddWell(GameManager& game) {
-  game.camera = NewNode("Main Camera")
-                    .SetPosition(kWellCentre + Vec2{0, -0.2f})
-                    .Add<Camera>(GameManager::kMainMenuSize);
+  Node& eye = NewNode("Main Camera").SetPosition(kWellCentre + Vec2{0, -0.2f});
+  game.camera = eye.Add<CameraManager>();
+  game.camera->main = eye.Add<Camera>(CameraManager::_mainMenuSize);
 
   Node& frame =
       NewNode("WellFrame").SetPosition(kWellCentre + Vec2{0, -0.09f}).SetSize(kWellSize + Vec2{0.6f, 0.78f});

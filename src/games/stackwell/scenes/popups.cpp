@@ -107,10 +107,10 @@ Node& AddPlayerStats(Node& parent, UIManager& ui) {
 void AddPopUps(Node& canvas, UIManager& ui) {
   Node& popUps = canvas.AddChild("PopUps").SetOrder(Order::kDialog);
   ui.panel = style::Shade(popUps.AddChild("Panel").SetActive(false)).node();
-  ui.gamePausePopUp = AddPause(popUps, ui);
-  ui.gameOverPopUp = AddGameOver(popUps, ui);
-  ui.settingsPopUp = AddSettings(popUps, ui);
-  ui.playerStatsPopUp = AddPlayerStats(popUps, ui);
+  ui.popUps.gamePausePopUp = AddPause(popUps, ui);
+  ui.popUps.gameOverPopUp = AddGameOver(popUps, ui);
+  ui.popUps.settingsPopUp = AddSettings(popUps, ui);
+  ui.popUps.playerStatsPopUp = AddPlayerStats(popUps, ui);
 }
 
 }  // namespace dozen::Stackwell
