@@ -1,6 +1,8 @@
 #include "tests/player/player_test.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <list>
 #include <numeric>
 
 #include "engine/clock.h"
@@ -18,6 +20,7 @@ constexpr double kSettleSeconds = 1;
 
 struct PlayerTest::State {
   fixtures::TempDir dataDir;
+  std::list<fixtures::TempDir> killedCopies;
   fixtures::LogCapture log;
   int testScenes = 0;
 };
@@ -46,6 +49,14 @@ void PlayerTest::StartAsNewPlayer() {
 }
 
 void PlayerTest::Restart() { StartAsNewPlayer(); }
+
+void PlayerTest::RestartAfterAKill() {
+  const std::string& copy = state_->killedCopies.emplace_back().Path();
+  std::filesystem::copy(options.settings.dataDir, copy, std::filesystem::copy_options::recursive);
+  Quit();  // What the orderly quit stores goes to the old folder, which is no longer used.
+  options.settings.dataDir = copy;
+  StartAsNewPlayer();
+}
 
 void PlayerTest::Open(std::initializer_list<std::string_view> buttons) {
   for (const std::string_view button : buttons) TapAndSettle(button);

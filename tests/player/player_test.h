@@ -23,6 +23,9 @@ class PlayerTest : public testing::Test {
   void StartAsNewPlayer();
   /// Quits and starts again on the same data folder. `options.preferences` are not stored a second time.
   void Restart();
+  /// Starts again on a copy of the data folder as the last frame left it, which is what a restart finds after
+  /// the program was killed. Later restarts use the copy.
+  void RestartAfterAKill();
   void Quit() { driver.reset(); }
 
   /// Taps each of the hub's buttons in turn and waits for what it opens.

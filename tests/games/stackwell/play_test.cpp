@@ -164,6 +164,18 @@ TEST_F(StackwellTest, QuittingDuringAClearSavesItFinished) {
   EXPECT_FALSE(Game().grid.LowestFullRow());
 }
 
+TEST_F(StackwellTest, AKillDuringAVisitKeepsTheSavedGame) {
+  options.preferences = {{"StackwellHistory", AboutToClearTwoRows()}, {"NextShape", "1&3"}};
+  Start();
+  Enter();
+  const std::string well = PackWell(Game().grid);
+  ASSERT_FALSE(well.empty());
+  RestartAfterAKill();
+  Enter();
+  EXPECT_EQ(PackWell(Game().grid), well);
+  EXPECT_EQ(SpawnManager::Get().next, NextShape::Parse("1&3"));
+}
+
 TEST_F(StackwellTest, ALostOrRestartedGameDoesNotComeBack) {
   PlayStored(AboutToClearTwoRows());
   Open({"Pause", "RestartButton"});

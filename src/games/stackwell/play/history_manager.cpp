@@ -42,7 +42,8 @@ void LoadHistory(GridManager& grid, ScoreManager& score) {
   } else if (Prefs().HasKey(kNextKey)) {
     Log::Warning("the saved value {} is damaged and is ignored", kNextKey);
   }
-  DeletePieces();
+  // The saved game stays until a newer save replaces it or the game ends, so that a visit cut short by a
+  // crash or a kill does not lose it.
 }
 
 void DeleteHistory() {
