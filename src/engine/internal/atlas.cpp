@@ -1,7 +1,11 @@
 #include "engine/internal/atlas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <functional>
+#include <thread>
+#include <utility>
 
 #include "platform/log.h"
 
@@ -14,6 +18,8 @@ constexpr int kPageSide = 1024;
 constexpr int kLargestPacked = kPageSide / 2;
 constexpr int kShelfStep = 8;
 constexpr std::int64_t kTexelBudget = std::int64_t{4} * kPageSide * kPageSide;
+/// Threads that rasterise pictures beside the main one.
+constexpr std::size_t kMostHelpers = 3;
 
 /// Repeats the outermost pixels once more all round, so that filtering never reaches a neighbour in the
 /// atlas.
@@ -28,6 +34,11 @@ Bitmap WithGutter(const Bitmap& bitmap) {
     padded.pixels.push_back(row[bitmap.width - 1]);
   }
   return padded;
+}
+
+std::optional<Bitmap> Rasterise(const Picture& picture, int width) {
+  const int height = static_cast<int>(std::ceil(width * picture.size.y / picture.size.x));
+  return platform::RasteriseSvg(picture.svg, {width, height});
 }
 
 Bitmap DrawDisc(int radius, int stroke) {
@@ -45,29 +56,111 @@ Bitmap DrawDisc(int radius, int stroke) {
   return disc;
 }
 
+/// Rasterises pictures on a few threads beside this one, while this one goes on with other work.
+class RasterJobs {
+ public:
+  RasterJobs(std::size_t count, std::function<void(std::size_t)> rasterise)
+      : rasterise_(std::move(rasterise)), states_(count) {
+    const std::size_t helpers =
+        std::min<std::size_t>({kMostHelpers, count, std::thread::hardware_concurrency() - 1});
+    for (std::size_t i = 0; i < helpers; ++i) {
+      helpers_.emplace_back([this] {
+        for (std::size_t job = next_++; job < states_.size(); job = next_++) {
+          if (Claim(job)) Run(job);
+        }
+      });
+    }
+  }
+
+  /// Returns once job `i` is done, doing it here if no other thread has begun it.
+  void Finish(std::size_t i) {
+    if (Claim(i)) return Run(i);
+    while (states_[i].load() != kDone) states_[i].wait(kBusy);
+  }
+
+ private:
+  static constexpr int kFree = 0, kBusy = 1, kDone = 2;
+
+  bool Claim(std::size_t i) {
+    int free = kFree;
+    return states_[i].compare_exchange_strong(free, kBusy);
+  }
+
+  void Run(std::size_t i) {
+    rasterise_(i);
+    states_[i].store(kDone);
+    states_[i].notify_all();
+  }
+
+  std::function<void(std::size_t)> rasterise_;
+  std::vector<std::atomic<int>> states_;
+  std::atomic<std::size_t> next_ = 0;
+  std::vector<std::jthread> helpers_;  // Last, so that they are joined before the rest goes.
+};
+
 }  // namespace
+
+std::uint64_t Atlas::KeyOf(Kind kind, std::uint64_t what, std::uint64_t size) {
+  return static_cast<std::uint64_t>(kind) << 60 | size << 32 | what;
+}
 
 template <class Make>
 const Patch& Atlas::Remember(Kind kind, std::uint64_t what, std::uint64_t size, const Make& make) {
-  const auto [entry, isNew] =
-      patches_.try_emplace(static_cast<std::uint64_t>(kind) << 60 | size << 32 | what);
-  if (isNew) entry->second = make();
+  const auto [entry, isNew] = patches_.try_emplace(KeyOf(kind, what, size));
+  if (!isNew) return entry->second;
+  if (gathering_) {
+    wanted_.push_back({.patch = &entry->second, .make = make});
+  } else {
+    entry->second = make();
+  }
   return entry->second;
 }
 
 const Patch& Atlas::OfPicture(const Picture& picture, int width) {
   if (picture.svg.empty())
-    return Remember(Kind::Picture, picture.id, 0, [&] { return Store(picture.bitmap); });
-  return Remember(Kind::Picture, picture.id, width, [&] {
-    const int height = static_cast<int>(std::ceil(width * picture.size.y / picture.size.x));
-    const std::optional<Bitmap> raster = platform::RasteriseSvg(picture.svg, {width, height});
-    if (!raster) Log::Error("the picture {} cannot be drawn", picture.path);
-    return raster ? Store(*raster) : Patch{};
+    return Remember(Kind::Picture, picture.id, 0, [this, &picture] { return Store(picture.bitmap); });
+  const auto [entry, isNew] = patches_.try_emplace(KeyOf(Kind::Picture, picture.id, width));
+  if (!isNew) return entry->second;
+  if (gathering_) {
+    wanted_.push_back({.patch = &entry->second, .svg = &picture, .width = width});
+  } else {
+    entry->second = StoreRaster(picture, Rasterise(picture, width));
+  }
+  return entry->second;
+}
+
+bool Atlas::RasteriseGathered() {
+  gathering_ = false;
+  if (wanted_.empty()) return false;
+
+  std::vector<Wanted*> pictures;
+  for (Wanted& wanted : wanted_) {
+    if (wanted.svg) pictures.push_back(&wanted);
+  }
+  RasterJobs jobs(pictures.size(), [&](std::size_t i) {
+    pictures[i]->raster = Rasterise(*pictures[i]->svg, pictures[i]->width);
   });
+  // Stored in the order asked for, as they would be one by one, so that the frame comes out the same.
+  std::size_t picture = 0;
+  for (Wanted& wanted : wanted_) {
+    if (!wanted.svg) {
+      *wanted.patch = wanted.make();
+      continue;
+    }
+    jobs.Finish(picture++);
+    *wanted.patch = StoreRaster(*wanted.svg, wanted.raster);
+  }
+  wanted_.clear();
+  return true;
+}
+
+Patch Atlas::StoreRaster(const Picture& picture, const std::optional<Bitmap>& raster) {
+  if (!raster) Log::Error("the picture {} cannot be drawn", picture.path);
+  return raster ? Store(*raster) : Patch{};
 }
 
 const Patch& Atlas::OfGlyph(char32_t character, platform::Weight weight, int emPixels) {
-  return Remember(Kind::Glyph, character, emPixels * 2 + static_cast<int>(weight), [&] {
+  return Remember(Kind::Glyph, character, emPixels * 2 + static_cast<int>(weight), [=, this] {
     if (!fonts_.Has(character)) Log::Error("no font has U+{:04X}", static_cast<std::uint32_t>(character));
     const platform::Glyph glyph = fonts_.Render(character, weight, emPixels);
     Patch patch = Store(glyph.bitmap);
@@ -77,7 +170,7 @@ const Patch& Atlas::OfGlyph(char32_t character, platform::Weight weight, int emP
 }
 
 const Patch& Atlas::OfDisc(int radius, int stroke) {
-  return Remember(Kind::Disc, stroke, radius, [&] { return Store(DrawDisc(radius, stroke)); });
+  return Remember(Kind::Disc, stroke, radius, [=, this] { return Store(DrawDisc(radius, stroke)); });
 }
 
 Patch Atlas::Store(const Bitmap& bitmap) {
@@ -128,6 +221,7 @@ void Atlas::Clear() {
   for (const platform::TextureId texture : textures_) display_.DestroyTexture(texture);
   textures_.clear();
   patches_.clear();
+  wanted_.clear();
   shelves_.clear();
   openPage_ = 0;
   texels_ = texelsOfOneFrame_ = 0;

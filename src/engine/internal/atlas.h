@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -37,15 +39,33 @@ class Atlas {
   /// Call between frames. Starts afresh when too much has piled up, and returns whether it did.
   bool TrimIfLarge();
 
+  /// From now on a picture that has not been rasterised at the size asked for is only noted, and shows as
+  /// nothing, so that all that a frame lacks can be rasterised at once.
+  void StartGathering() { gathering_ = true; }
+  /// Rasterises the pictures noted, side by side on several threads, and stops gathering. Returns whether
+  /// there were any.
+  bool RasteriseGathered();
+
  private:
   enum class Kind : std::uint64_t { Picture, Glyph, Disc };
   struct Shelf {
     platform::TextureId texture;
     int x, y, height;
   };
+  /// What the frame being gathered lacks, in the order asked for. A picture of `svg` may be rasterised on any
+  /// thread; the rest is made by `make`, on this one.
+  struct Wanted {
+    Patch* patch;
+    std::function<Patch()> make;
+    const Picture* svg = nullptr;
+    int width = 0;
+    std::optional<platform::Bitmap> raster;
+  };
 
+  static std::uint64_t KeyOf(Kind kind, std::uint64_t what, std::uint64_t size);
   template <class Make>
   const Patch& Remember(Kind kind, std::uint64_t what, std::uint64_t size, const Make& make);
+  Patch StoreRaster(const Picture& picture, const std::optional<platform::Bitmap>& raster);
   Patch Store(const platform::Bitmap& bitmap);
   Shelf& ShelfFor(platform::PixelSize size);
   platform::TextureId NewTexture(platform::PixelSize size);
@@ -60,6 +80,8 @@ class Atlas {
   int openPageUsed_ = 0;
   std::int64_t texels_ = 0;
   std::int64_t texelsOfOneFrame_ = 0;
+  bool gathering_ = false;
+  std::vector<Wanted> wanted_;
 };
 
 }  // namespace dozen
