@@ -1,5 +1,7 @@
 #include "engine/internal/atlas.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -18,7 +20,7 @@ constexpr int kPageSide = 1024;
 constexpr int kLargestPacked = kPageSide / 2;
 constexpr int kShelfStep = 8;
 constexpr std::int64_t kTexelBudget = std::int64_t{4} * kPageSide * kPageSide;
-/// Threads that rasterise pictures beside the main one.
+/// Threads that draw patches beside the main one.
 constexpr std::size_t kMostHelpers = 3;
 
 /// Repeats the outermost pixels once more all round, so that filtering never reaches a neighbour in the
@@ -36,11 +38,6 @@ Bitmap WithGutter(const Bitmap& bitmap) {
   return padded;
 }
 
-std::optional<Bitmap> Rasterise(const Picture& picture, int width) {
-  const int height = static_cast<int>(std::ceil(width * picture.size.y / picture.size.x));
-  return platform::RasteriseSvg(picture.svg, {width, height});
-}
-
 Bitmap DrawDisc(int radius, int stroke) {
   const int side = 2 * radius + 2;
   const float centre = side / 2.f;
@@ -56,13 +53,12 @@ Bitmap DrawDisc(int radius, int stroke) {
   return disc;
 }
 
-/// Rasterises pictures on a few threads beside this one, while this one goes on with other work.
-class RasterJobs {
+/// Runs jobs on a few threads beside this one, while this one goes on with other work.
+class Jobs {
  public:
-  RasterJobs(std::size_t count, std::function<void(std::size_t)> rasterise)
-      : rasterise_(std::move(rasterise)), states_(count) {
+  Jobs(std::size_t count, std::function<void(std::size_t)> run) : run_(std::move(run)), states_(count) {
     const std::size_t helpers =
-        std::min<std::size_t>({kMostHelpers, count, std::thread::hardware_concurrency() - 1});
+        std::min<std::size_t>({kMostHelpers, count - 1, std::thread::hardware_concurrency() - 1});
     for (std::size_t i = 0; i < helpers; ++i) {
       helpers_.emplace_back([this] {
         for (std::size_t job = next_++; job < states_.size(); job = next_++) {
@@ -87,12 +83,12 @@ class RasterJobs {
   }
 
   void Run(std::size_t i) {
-    rasterise_(i);
+    run_(i);
     states_[i].store(kDone);
     states_[i].notify_all();
   }
 
-  std::function<void(std::size_t)> rasterise_;
+  std::function<void(std::size_t)> run_;
   std::vector<std::atomic<int>> states_;
   std::atomic<std::size_t> next_ = 0;
   std::vector<std::jthread> helpers_;  // Last, so that they are joined before the rest goes.
@@ -100,77 +96,53 @@ class RasterJobs {
 
 }  // namespace
 
-std::uint64_t Atlas::KeyOf(Kind kind, std::uint64_t what, std::uint64_t size) {
-  return static_cast<std::uint64_t>(kind) << 60 | size << 32 | what;
-}
-
-template <class Make>
-const Patch& Atlas::Remember(Kind kind, std::uint64_t what, std::uint64_t size, const Make& make) {
-  const auto [entry, isNew] = patches_.try_emplace(KeyOf(kind, what, size));
-  if (!isNew) return entry->second;
-  if (gathering_) {
-    wanted_.push_back({.patch = &entry->second, .make = make});
-  } else {
-    entry->second = make();
-  }
+template <class Draw>
+const Patch& Atlas::Remember(Kind kind, std::uint64_t what, std::uint64_t size, const Draw& draw) {
+  const auto [entry, isNew] =
+      patches_.try_emplace(static_cast<std::uint64_t>(kind) << 60 | size << 32 | what);
+  if (isNew) wanted_.push_back({&entry->second, draw});
   return entry->second;
 }
 
 const Patch& Atlas::OfPicture(const Picture& picture, int width) {
   if (picture.svg.empty())
-    return Remember(Kind::Picture, picture.id, 0, [this, &picture] { return Store(picture.bitmap); });
-  const auto [entry, isNew] = patches_.try_emplace(KeyOf(Kind::Picture, picture.id, width));
-  if (!isNew) return entry->second;
-  if (gathering_) {
-    wanted_.push_back({.patch = &entry->second, .svg = &picture, .width = width});
-  } else {
-    entry->second = StoreRaster(picture, Rasterise(picture, width));
-  }
-  return entry->second;
-}
-
-bool Atlas::RasteriseGathered() {
-  gathering_ = false;
-  if (wanted_.empty()) return false;
-
-  std::vector<Wanted*> pictures;
-  for (Wanted& wanted : wanted_) {
-    if (wanted.svg) pictures.push_back(&wanted);
-  }
-  RasterJobs jobs(pictures.size(), [&](std::size_t i) {
-    pictures[i]->raster = Rasterise(*pictures[i]->svg, pictures[i]->width);
+    return Remember(Kind::Picture, picture.id, 0, [&picture] { return Drawing{picture.bitmap}; });
+  return Remember(Kind::Picture, picture.id, width, [&picture, width] {
+    const int height = static_cast<int>(std::ceil(width * picture.size.y / picture.size.x));
+    Drawing drawing{platform::RasteriseSvg(picture.svg, {width, height})};
+    if (!drawing.bitmap) drawing.error = fmt::format("the picture {} cannot be drawn", picture.path);
+    return drawing;
   });
-  // Stored in the order asked for, as they would be one by one, so that the frame comes out the same.
-  std::size_t picture = 0;
-  for (Wanted& wanted : wanted_) {
-    if (!wanted.svg) {
-      *wanted.patch = wanted.make();
-      continue;
-    }
-    jobs.Finish(picture++);
-    *wanted.patch = StoreRaster(*wanted.svg, wanted.raster);
-  }
-  wanted_.clear();
-  return true;
-}
-
-Patch Atlas::StoreRaster(const Picture& picture, const std::optional<Bitmap>& raster) {
-  if (!raster) Log::Error("the picture {} cannot be drawn", picture.path);
-  return raster ? Store(*raster) : Patch{};
 }
 
 const Patch& Atlas::OfGlyph(char32_t character, platform::Weight weight, int emPixels) {
   return Remember(Kind::Glyph, character, emPixels * 2 + static_cast<int>(weight), [=, this] {
-    if (!fonts_.Has(character)) Log::Error("no font has U+{:04X}", static_cast<std::uint32_t>(character));
-    const platform::Glyph glyph = fonts_.Render(character, weight, emPixels);
-    Patch patch = Store(glyph.bitmap);
-    patch.offset = {glyph.left, glyph.top};
-    return patch;
+    const std::scoped_lock lock(fontsInUse_);
+    platform::Glyph glyph = fonts_.Render(character, weight, emPixels);
+    Drawing drawing{std::move(glyph.bitmap), {glyph.left, glyph.top}};
+    if (!fonts_.Has(character))
+      drawing.error = fmt::format("no font has U+{:04X}", static_cast<std::uint32_t>(character));
+    return drawing;
   });
 }
 
 const Patch& Atlas::OfDisc(int radius, int stroke) {
-  return Remember(Kind::Disc, stroke, radius, [=, this] { return Store(DrawDisc(radius, stroke)); });
+  return Remember(Kind::Disc, stroke, radius, [=] { return Drawing{DrawDisc(radius, stroke)}; });
+}
+
+bool Atlas::DrawWanted() {
+  if (wanted_.empty()) return false;
+  Jobs jobs(wanted_.size(), [this](std::size_t i) { wanted_[i].drawing = wanted_[i].draw(); });
+  for (std::size_t i = 0; i < wanted_.size(); ++i) {
+    jobs.Finish(i);
+    const Drawing& drawing = wanted_[i].drawing;
+    if (!drawing.error.empty()) Log::Error("{}", drawing.error);
+    Patch& patch = *wanted_[i].patch;
+    if (drawing.bitmap) patch = Store(*drawing.bitmap);
+    patch.offset = drawing.offset;
+  }
+  wanted_.clear();
+  return true;
 }
 
 Patch Atlas::Store(const Bitmap& bitmap) {

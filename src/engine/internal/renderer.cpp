@@ -54,11 +54,10 @@ platform::Bitmap Renderer::Capture(platform::PixelSize size) {
   return display_.Capture(next_);
 }
 
-// Pictures that the frame shows for the first time are rasterised together, and then it is painted again.
+// What the frame shows for the first time is missing from it until the atlas has drawn it, all together.
 void Renderer::Paint(platform::DrawList& frame, platform::PixelSize size, bool live) {
-  atlas_.StartGathering();
   PaintOnce(frame, size, live);
-  if (atlas_.RasteriseGathered()) PaintOnce(frame, size, live);
+  if (atlas_.DrawWanted()) PaintOnce(frame, size, live);
   if (!live) return;
   for (const auto& [graphic, pixelSize] : painted_) graphic->lastPixelSize_ = pixelSize;
 }
