@@ -3,10 +3,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <functional>
-#include <thread>
 #include <utility>
 
 #include "platform/log.h"
@@ -20,8 +18,6 @@ constexpr int kPageSide = 1024;
 constexpr int kLargestPacked = kPageSide / 2;
 constexpr int kShelfStep = 8;
 constexpr std::int64_t kTexelBudget = std::int64_t{4} * kPageSide * kPageSide;
-/// Threads that draw patches beside the main one.
-constexpr std::size_t kMostHelpers = 3;
 
 /// Repeats the outermost pixels once more all round, so that filtering never reaches a neighbour in the
 /// atlas.
@@ -52,47 +48,6 @@ Bitmap DrawDisc(int radius, int stroke) {
   }
   return disc;
 }
-
-/// Runs jobs on a few threads beside this one, while this one goes on with other work.
-class Jobs {
- public:
-  Jobs(std::size_t count, std::function<void(std::size_t)> run) : run_(std::move(run)), states_(count) {
-    const std::size_t helpers =
-        std::min<std::size_t>({kMostHelpers, count - 1, std::thread::hardware_concurrency() - 1});
-    for (std::size_t i = 0; i < helpers; ++i) {
-      helpers_.emplace_back([this] {
-        for (std::size_t job = next_++; job < states_.size(); job = next_++) {
-          if (Claim(job)) Run(job);
-        }
-      });
-    }
-  }
-
-  /// Returns once job `i` is done, doing it here if no other thread has begun it.
-  void Finish(std::size_t i) {
-    if (Claim(i)) return Run(i);
-    while (states_[i].load() != kDone) states_[i].wait(kBusy);
-  }
-
- private:
-  static constexpr int kFree = 0, kBusy = 1, kDone = 2;
-
-  bool Claim(std::size_t i) {
-    int free = kFree;
-    return states_[i].compare_exchange_strong(free, kBusy);
-  }
-
-  void Run(std::size_t i) {
-    run_(i);
-    states_[i].store(kDone);
-    states_[i].notify_all();
-  }
-
-  std::function<void(std::size_t)> run_;
-  std::vector<std::atomic<int>> states_;
-  std::atomic<std::size_t> next_ = 0;
-  std::vector<std::jthread> helpers_;  // Last, so that they are joined before the rest goes.
-};
 
 }  // namespace
 
@@ -132,15 +87,16 @@ const Patch& Atlas::OfDisc(int radius, int stroke) {
 
 bool Atlas::DrawWanted() {
   if (wanted_.empty()) return false;
-  Jobs jobs(wanted_.size(), [this](std::size_t i) { wanted_[i].drawing = wanted_[i].draw(); });
+  helpers_.Begin(wanted_.size(), [this](std::size_t i) { wanted_[i].drawing = wanted_[i].draw(); });
   for (std::size_t i = 0; i < wanted_.size(); ++i) {
-    jobs.Finish(i);
+    helpers_.Finish(i);
     const Drawing& drawing = wanted_[i].drawing;
     if (!drawing.error.empty()) Log::Error("{}", drawing.error);
     Patch& patch = *wanted_[i].patch;
     if (drawing.bitmap) patch = Store(*drawing.bitmap);
     patch.offset = drawing.offset;
   }
+  helpers_.End();
   wanted_.clear();
   return true;
 }

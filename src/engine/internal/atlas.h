@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/graphics/sprite.h"
+#include "engine/internal/helpers.h"
 #include "platform/display.h"
 #include "platform/fonts.h"
 
@@ -85,6 +86,7 @@ class Atlas {
   int openPageUsed_ = 0;
   std::int64_t texels_ = 0;
   std::int64_t texelsOfOneFrame_ = 0;
+  Helpers helpers_;
 };
 
 }  // namespace dozen
