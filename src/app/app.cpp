@@ -1,5 +1,7 @@
 #include "app/app.h"
 
+#include <malloc.h>
+
 #include "app/asset_folders.h"
 #include "app/scene_list.h"
 #include "engine/clock.h"
@@ -27,6 +29,9 @@ App::App(platform::Settings settings, const Surroundings& surroundings, std::uin
                .encryptedPrefs = encryptedPrefs_,
                .assetRoots = AssetFolders(),
                .hasTouchScreen = surroundings.hasTouchScreen}) {
+  // The engine's helper threads allocate what the main thread frees. Were each thread given a heap of its
+  // own, that memory would be kept apart for them, and grow there from scene to scene.
+  mallopt(M_ARENA_MAX, 1);
   Random::Seed(seed);
   RegisterScenes();
   Scenes::Load("Home");

@@ -1,7 +1,5 @@
 #include "platform/audio.h"
 
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <array>
 #include <condition_variable>
@@ -14,6 +12,7 @@
 #include <thread>
 
 #include "platform/log.h"
+#include "platform/mixer_library.h"
 #include "platform/sdl.h"
 
 namespace dozen::platform {
@@ -29,36 +28,40 @@ constexpr Uint32 kLongClipBytes = 5 * sizeof(Sint16) * kSampleRate;
 class Mixer {
  public:
   Mixer() {
+    if (!mix_) {
+      Log::Info("Playing without sound: SDL_mixer is not installed");
+      return;
+    }
     open_ = audio_.Started() &&
-            Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, kBufferSamples, nullptr, 0) == 0;
+            mix_->openAudioDevice(kSampleRate, AUDIO_S16SYS, 1, kBufferSamples, nullptr, 0) == 0;
     if (!open_) {
       Log::Info("Playing without sound: {}", SDL_GetError());
       return;
     }
-    Mix_AllocateChannels(kChannels);
+    mix_->allocateChannels(kChannels);
   }
 
   ~Mixer() {
     if (!open_) return;
-    Mix_HaltChannel(-1);
+    mix_->haltChannel(-1);
     clips_.clear();
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix_->closeAudio();
+    mix_->quit();
   }
 
   void Play(VoiceId voice, const std::string& file, float volume, bool loop) {
     if (!open_) return;
-    const int channel = Mix_GroupAvailable(-1);
+    const int channel = mix_->groupAvailable(-1);
     Mix_Chunk* clip = channel < 0 ? nullptr : Load(file);
     if (!clip) return;
     channels_[channel] = {voice, clip};
-    Mix_Volume(channel, MixerVolume(volume));
-    Mix_PlayChannel(channel, clip, loop ? -1 : 0);
+    mix_->volume(channel, MixerVolume(volume));
+    mix_->playChannel(channel, clip, loop ? -1 : 0);
     ApplyPause(channel);
   }
 
   void SetVolume(VoiceId voice, float volume) {
-    if (const auto channel = ChannelOf(voice)) Mix_Volume(*channel, MixerVolume(volume));
+    if (const auto channel = ChannelOf(voice)) mix_->volume(*channel, MixerVolume(volume));
   }
 
   void SetPaused(VoiceId voice, bool paused) {
@@ -69,7 +72,7 @@ class Mixer {
   }
 
   void Stop(VoiceId voice) {
-    if (const auto channel = ChannelOf(voice)) Mix_HaltChannel(*channel);
+    if (const auto channel = ChannelOf(voice)) mix_->haltChannel(*channel);
   }
 
   void Suspend(bool suspended) {
@@ -85,7 +88,7 @@ class Mixer {
 
  private:
   struct ClipDeleter {
-    void operator()(Mix_Chunk* clip) const { Mix_FreeChunk(clip); }
+    void operator()(Mix_Chunk* clip) const { SdlMixer()->freeChunk(clip); }
   };
   struct Channel {
     VoiceId voice = 0;
@@ -100,7 +103,7 @@ class Mixer {
   Mix_Chunk* Load(const std::string& file) {
     const auto [entry, added] = clips_.try_emplace(file);
     if (added) {
-      entry->second.reset(Mix_LoadWAV(file.c_str()));
+      entry->second.reset(mix_->loadWav(file.c_str()));
       if (!entry->second) Log::Warning("Cannot play {}: {}", file, SDL_GetError());
     }
     return entry->second.get();
@@ -115,19 +118,20 @@ class Mixer {
 
   bool IsPlaying(const Mix_Chunk* clip) const {
     for (int channel = 0; channel < kChannels; ++channel) {
-      if (channels_[channel].clip == clip && Mix_Playing(channel)) return true;
+      if (channels_[channel].clip == clip && mix_->playing(channel)) return true;
     }
     return false;
   }
 
   void ApplyPause(int channel) const {
     if (suspended_ || channels_[channel].paused) {
-      Mix_Pause(channel);
+      mix_->pause(channel);
     } else {
-      Mix_Resume(channel);
+      mix_->resume(channel);
     }
   }
 
+  const MixerLibrary* mix_ = SdlMixer();
   SdlSubsystem audio_{SDL_INIT_AUDIO};
   bool open_ = false;
   bool suspended_ = false;

@@ -1,21 +1,14 @@
 #include "platform/curl_library.h"
 
-#include <dlfcn.h>
-
 #include <optional>
+
+#include "platform/loaded_library.h"
 
 namespace dozen::platform {
 namespace {
 
 std::optional<CurlLibrary> Load() {
-  void* library = dlopen("libcurl.so.4", RTLD_LAZY);
-  if (!library) return std::nullopt;
-
-  bool complete = true;
-  const auto find = [&]<class Function>(Function& function, const char* name) {
-    function = reinterpret_cast<Function>(dlsym(library, name));
-    complete = complete && function;
-  };
+  FunctionFinder find(dlopen("libcurl.so.4", RTLD_LAZY));
   CurlLibrary curl{};
   find(curl.easyCleanup, "curl_easy_cleanup");
   find(curl.easyGetinfo, "curl_easy_getinfo");
@@ -32,7 +25,7 @@ std::optional<CurlLibrary> Load() {
   find(curl.multiRemoveHandle, "curl_multi_remove_handle");
   find(curl.slistAppend, "curl_slist_append");
   find(curl.slistFreeAll, "curl_slist_free_all");
-  return complete ? std::optional(curl) : std::nullopt;
+  return find.FoundAll() ? std::optional(curl) : std::nullopt;
 }
 
 }  // namespace

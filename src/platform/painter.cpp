@@ -1,9 +1,9 @@
 #include "platform/painter.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "platform/log.h"
 
@@ -11,6 +11,7 @@ namespace dozen::platform {
 namespace {
 
 constexpr int kPixelBytes = sizeof(Rgba);
+constexpr int kBlankRows = 64;
 constexpr Rgba kBlack{0, 0, 0, SDL_ALPHA_OPAQUE};
 
 SDL_Rect ToSdl(PixelRect rect) { return {rect.x, rect.y, rect.width, rect.height}; }
@@ -28,10 +29,13 @@ void Painter::CreateTexture(TextureId texture, PixelSize size) {
   SDL_SetTextureBlendMode(made.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(made.get(), SDL_ScaleModeLinear);
 
-  // Pages from calloc that are only read take up no memory.
-  void* blank = std::calloc(static_cast<std::size_t>(size.width) * size.height, kPixelBytes);
-  SDL_UpdateTexture(made.get(), nullptr, blank, size.width * kPixelBytes);
-  std::free(blank);
+  // A band at a time from one small blank: a whole page of it would cost a fault for every page of memory.
+  const int rows = std::min(size.height, kBlankRows);
+  const std::vector<Rgba> blank(static_cast<std::size_t>(size.width) * rows);
+  for (int y = 0; y < size.height; y += rows) {
+    const SDL_Rect band{0, y, size.width, std::min(rows, size.height - y)};
+    SDL_UpdateTexture(made.get(), &band, blank.data(), size.width * kPixelBytes);
+  }
   textures_[texture] = std::move(made);
 }
 

@@ -1,4 +1,6 @@
 // Where things are laid out, and the pixels that they make.
+#include <fmt/core.h>
+
 #include "engine/camera.h"
 #include "engine/engine.h"
 #include "engine/graphics/image.h"
@@ -106,6 +108,27 @@ TEST_F(DrawingTest, AnImageFitsStretchesAndFills) {
     image.fill = fill;
     EXPECT_TRUE(Ink() == ink) << static_cast<int>(fill);
   }
+}
+
+// They are drawn side by side, between the letters of labels, and must still each land in their place.
+TEST_F(DrawingTest, PicturesNewToAFrameAllShowInItInTheirOwnColours) {
+  constexpr int kPictures = 9, kBroken = 4;
+  const auto redOf = [](int i) { return i == kBroken ? 0 : 60 + 20 * i; };
+  for (int i = 0; i < kPictures; ++i) {
+    const std::string name = fmt::format("square{}", i);
+    const std::string svg =
+        i == kBroken ? "no picture"
+                     : fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" )"
+                                   R"(height="10"><rect width="10" height="10" fill="#{:02x}0000"/></svg>)",
+                                   redOf(i));
+    // Ids far above those that loaded sprites take.
+    Square(name, {30 + 50 * i, 100}, 40).Add<Image>().sprite =
+        std::make_shared<Picture>(Picture{.id = 1'000'000 + i, .path = name, .size = {10, 10}, .svg = svg});
+    Square(name + "label", {30 + 50 * i, 200}, 40).Add<Text>(std::string(1, static_cast<char>('A' + i)), 40);
+  }
+  const platform::Bitmap shot = Screen::Capture();
+  for (int i = 0; i < kPictures; ++i) EXPECT_NEAR(RedAt(shot, 30 + 50 * i, 100), redOf(i), 1) << i;
+  EXPECT_TRUE(TakeLogged(fmt::format("square{} cannot be drawn", kBroken)));
 }
 
 TEST_F(DrawingTest, TextBreaksAtSpacesAndBetweenChineseCharacters) {

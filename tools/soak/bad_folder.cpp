@@ -44,6 +44,7 @@ void DropPrivileges() {
 
 void PlayEveryGame(const Options& options, bool full) {
   const std::string folder = fmt::format("{}/{}", options.scratch, full ? "full" : "read-only");
+  StartAfresh(folder);
   DriverOptions driver = OptionsFor(Entrances().front(), options.seed, folder);
   driver.preferences.emplace_back("earlier_progress", 12);
   Session(driver).Restart();

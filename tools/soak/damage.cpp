@@ -82,6 +82,7 @@ std::vector<Target> ListTargets(const Options& options) {
 }
 
 void DamageOnce(const Options& options, const Target& target, Harm harm, const std::string& folder) {
+  StartAfresh(folder);
   fs::copy(FolderOf(options, target.entrance), folder, fs::copy_options::recursive);
   std::mt19937_64 dice(options.seed);
   if (target.isFile) {
@@ -114,6 +115,7 @@ void DamageOnce(const Options& options, const Target& target, Harm harm, const s
 bool Damage(const Options& options) {
   int failures =
       CountFailures("making progress", static_cast<int>(Entrances().size()), options.jobs, [&](int entrance) {
+        StartAfresh(FolderOf(options, entrance));
         Session session(OptionsIn(options, entrance, FolderOf(options, entrance)));
         for (int left = kInputsToMakeProgress; left > 0; session.Restart()) {
           session.Enter(Entrances()[entrance]);

@@ -57,6 +57,8 @@ void KillOnce(const Options& options, int index) {
   const bench::Scene& entrance = Entrances()[index % Entrances().size()];
   const std::uint64_t seed = options.seed * 100'000 + index;
   const std::string folder = fmt::format("{}/kill{}", options.scratch, index);
+  StartAfresh(folder);
+  StartAfresh(folder + "-replay");
   std::mt19937_64 dice(seed);
   const std::int64_t fromFrame = 1 + static_cast<std::int64_t>(dice() % kLatestKillFrame);
 

@@ -22,7 +22,9 @@ bool RandomInputs(const Options& options) {
   const int failures = CountFailures("random input, folder", folders, options.jobs, [&](int folder) {
     const bench::Scene& favourite = Entrances()[folder % entrances];
     const std::uint64_t seed = options.seed * 100'000 + folder;
-    Session session(OptionsFor(favourite, seed, fmt::format("{}/inputs{}", options.scratch, folder)));
+    const std::string dataDir = fmt::format("{}/inputs{}", options.scratch, folder);
+    StartAfresh(dataDir);
+    Session session(OptionsFor(favourite, seed, dataDir));
     std::mt19937_64 dice(seed);
     for (int left = inputsEach; left > 0;) {
       // Other games in between, so that what one leaves behind meets the next.

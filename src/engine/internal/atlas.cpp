@@ -1,7 +1,11 @@
 #include "engine/internal/atlas.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include "platform/log.h"
 
@@ -47,37 +51,54 @@ Bitmap DrawDisc(int radius, int stroke) {
 
 }  // namespace
 
-template <class Make>
-const Patch& Atlas::Remember(Kind kind, std::uint64_t what, std::uint64_t size, const Make& make) {
+template <class Draw>
+const Patch& Atlas::Remember(Kind kind, std::uint64_t what, std::uint64_t size, const Draw& draw) {
   const auto [entry, isNew] =
       patches_.try_emplace(static_cast<std::uint64_t>(kind) << 60 | size << 32 | what);
-  if (isNew) entry->second = make();
+  if (isNew) wanted_.push_back({&entry->second, draw});
   return entry->second;
 }
 
 const Patch& Atlas::OfPicture(const Picture& picture, int width) {
   if (picture.svg.empty())
-    return Remember(Kind::Picture, picture.id, 0, [&] { return Store(picture.bitmap); });
-  return Remember(Kind::Picture, picture.id, width, [&] {
+    return Remember(Kind::Picture, picture.id, 0, [&picture] { return Drawing{picture.bitmap}; });
+  return Remember(Kind::Picture, picture.id, width, [&picture, width] {
     const int height = static_cast<int>(std::ceil(width * picture.size.y / picture.size.x));
-    const std::optional<Bitmap> raster = platform::RasteriseSvg(picture.svg, {width, height});
-    if (!raster) Log::Error("the picture {} cannot be drawn", picture.path);
-    return raster ? Store(*raster) : Patch{};
+    Drawing drawing{platform::RasteriseSvg(picture.svg, {width, height})};
+    if (!drawing.bitmap) drawing.error = fmt::format("the picture {} cannot be drawn", picture.path);
+    return drawing;
   });
 }
 
 const Patch& Atlas::OfGlyph(char32_t character, platform::Weight weight, int emPixels) {
-  return Remember(Kind::Glyph, character, emPixels * 2 + static_cast<int>(weight), [&] {
-    if (!fonts_.Has(character)) Log::Error("no font has U+{:04X}", static_cast<std::uint32_t>(character));
-    const platform::Glyph glyph = fonts_.Render(character, weight, emPixels);
-    Patch patch = Store(glyph.bitmap);
-    patch.offset = {glyph.left, glyph.top};
-    return patch;
+  return Remember(Kind::Glyph, character, emPixels * 2 + static_cast<int>(weight), [=, this] {
+    const std::scoped_lock lock(fontsInUse_);
+    platform::Glyph glyph = fonts_.Render(character, weight, emPixels);
+    Drawing drawing{std::move(glyph.bitmap), {glyph.left, glyph.top}};
+    if (!fonts_.Has(character))
+      drawing.error = fmt::format("no font has U+{:04X}", static_cast<std::uint32_t>(character));
+    return drawing;
   });
 }
 
 const Patch& Atlas::OfDisc(int radius, int stroke) {
-  return Remember(Kind::Disc, stroke, radius, [&] { return Store(DrawDisc(radius, stroke)); });
+  return Remember(Kind::Disc, stroke, radius, [=] { return Drawing{DrawDisc(radius, stroke)}; });
+}
+
+bool Atlas::DrawWanted() {
+  if (wanted_.empty()) return false;
+  helpers_.Begin(wanted_.size(), [this](std::size_t i) { wanted_[i].drawing = wanted_[i].draw(); });
+  for (std::size_t i = 0; i < wanted_.size(); ++i) {
+    helpers_.Finish(i);
+    const Drawing& drawing = wanted_[i].drawing;
+    if (!drawing.error.empty()) Log::Error("{}", drawing.error);
+    Patch& patch = *wanted_[i].patch;
+    if (drawing.bitmap) patch = Store(*drawing.bitmap);
+    patch.offset = drawing.offset;
+  }
+  helpers_.End();
+  wanted_.clear();
+  return true;
 }
 
 Patch Atlas::Store(const Bitmap& bitmap) {
@@ -128,6 +149,7 @@ void Atlas::Clear() {
   for (const platform::TextureId texture : textures_) display_.DestroyTexture(texture);
   textures_.clear();
   patches_.clear();
+  wanted_.clear();
   shelves_.clear();
   openPage_ = 0;
   texels_ = texelsOfOneFrame_ = 0;

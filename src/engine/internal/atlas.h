@@ -2,10 +2,15 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/graphics/sprite.h"
+#include "engine/internal/helpers.h"
 #include "platform/display.h"
 #include "platform/fonts.h"
 
@@ -22,6 +27,8 @@ struct Patch {
   Vec2 At(Vec2 fraction) const { return uv.At({fraction.x, 1 - fraction.y}); }
 };
 
+/// Patches are drawn side by side on a few threads: a patch asked for the first time is empty until
+/// `DrawWanted` draws it.
 class Atlas {
  public:
   Atlas(platform::Display& display, platform::Fonts& fonts) : display_(display), fonts_(fonts) {}
@@ -34,6 +41,11 @@ class Atlas {
   /// A white disc with a clear margin of one pixel; a ring when `stroke` is above 0.
   const Patch& OfDisc(int radius, int stroke);
 
+  /// Draws the patches asked for since the last call, and stores them in the order asked for, so that the
+  /// atlas is laid out as if each had been drawn when it was asked for. Returns whether there were any.
+  /// Whatever was asked for must still be there.
+  bool DrawWanted();
+
   /// Call between frames. Starts afresh when too much has piled up, and returns whether it did.
   bool TrimIfLarge();
 
@@ -43,9 +55,20 @@ class Atlas {
     platform::TextureId texture;
     int x, y, height;
   };
+  /// Made on any thread.
+  struct Drawing {
+    std::optional<platform::Bitmap> bitmap;  ///< None when it cannot be drawn, and `error` says why.
+    Vec2 offset{};
+    std::string error;
+  };
+  struct Wanted {
+    Patch* patch;
+    std::function<Drawing()> draw;
+    Drawing drawing;
+  };
 
-  template <class Make>
-  const Patch& Remember(Kind kind, std::uint64_t what, std::uint64_t size, const Make& make);
+  template <class Draw>
+  const Patch& Remember(Kind kind, std::uint64_t what, std::uint64_t size, const Draw& draw);
   Patch Store(const platform::Bitmap& bitmap);
   Shelf& ShelfFor(platform::PixelSize size);
   platform::TextureId NewTexture(platform::PixelSize size);
@@ -53,13 +76,17 @@ class Atlas {
 
   platform::Display& display_;
   platform::Fonts& fonts_;
+  /// The fonts serve one thread at a time.
+  std::mutex fontsInUse_;
   std::unordered_map<std::uint64_t, Patch> patches_;
+  std::vector<Wanted> wanted_;
   std::vector<platform::TextureId> textures_;
   std::vector<Shelf> shelves_;
   platform::TextureId openPage_ = 0;
   int openPageUsed_ = 0;
   std::int64_t texels_ = 0;
   std::int64_t texelsOfOneFrame_ = 0;
+  Helpers helpers_;
 };
 
 }  // namespace dozen

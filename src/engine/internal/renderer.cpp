@@ -54,7 +54,16 @@ platform::Bitmap Renderer::Capture(platform::PixelSize size) {
   return display_.Capture(next_);
 }
 
+// What the frame shows for the first time is missing from it until the atlas has drawn it, all together.
 void Renderer::Paint(platform::DrawList& frame, platform::PixelSize size, bool live) {
+  PaintOnce(frame, size, live);
+  if (atlas_.DrawWanted()) PaintOnce(frame, size, live);
+  if (!live) return;
+  for (const auto& [graphic, pixelSize] : painted_) graphic->lastPixelSize_ = pixelSize;
+}
+
+void Renderer::PaintOnce(platform::DrawList& frame, platform::PixelSize size, bool live) {
+  painted_.clear();
   frame.size = size;
   frame.background = kClearColor;
   frame.vertices.clear();
@@ -79,7 +88,8 @@ void Renderer::Paint(platform::DrawList& frame, platform::PixelSize size, bool l
     const Vec2 pixelSize = (placed.rect.Size() + 1.f) * scale * zoom;
     for (Graphic* graphic : Flattener::GraphicsOf(*placed.node)) {
       if (!graphic->IsEnabled() || CanBeSkipped(*graphic, inView, nearView)) continue;
-      const Vec2 before = live ? std::exchange(graphic->lastPixelSize_, pixelSize) : pixelSize;
+      const Vec2 before = live ? graphic->lastPixelSize_ : pixelSize;
+      painted_.emplace_back(graphic, pixelSize);
       painter.resizing = before != Vec2{} && glm::distance(before, pixelSize) > 1e-4f * glm::length(before);
       painter.toPixels = screenToPixels * placed.toScreen;
       detail::Guarded([&] { graphic->Paint(painter, placed.rect); });
