@@ -222,17 +222,19 @@ std::vector<Figure> MeasureRoundTrips(const std::vector<Scene>& scenes) {
       throw std::runtime_error(fmt::format("visit {} to {}: {}", trip / lap + 1, scene.name, failure.what()));
     }
     rig.ReturnToHub();
-    // What the allocator merely keeps at hand comes and goes by chance.
+    // What the allocator merely keeps at hand comes and goes by chance. The atlas's textures are a cache
+    // that fills and is dropped when it reaches its bound, so they are left out: a leak is what remains.
     malloc_trim(0);
-    megabytes.push_back(ResidentMegabytes());
+    megabytes.push_back(ResidentMegabytes() - rig.window.TextureMegabytes());
   }
 
-  // Textures pile up and are dropped in turns, so the highest points of equal stretches are compared.
+  // What the scenes keep at hand varies a little with the order of visits, so the highest points of equal
+  // stretches are compared.
   const double before = *std::max_element(megabytes.begin(), megabytes.begin() + warmUp);
   const double after = *std::max_element(megabytes.end() - warmUp, megabytes.end());
   return {{kGrowthBudget, after - before,
-           fmt::format("{:.1f} MB, then {:.1f} MB after {} trips to {} scenes", before, after, kRoundTrips,
-                       lap)}};
+           fmt::format("{:.1f} MB, then {:.1f} MB after {} trips to {} scenes, textures apart", before, after,
+                       kRoundTrips, lap)}};
 }
 
 }  // namespace dozen::bench

@@ -82,6 +82,12 @@ std::vector<std::string> TapeWindow::PlayBackCommand() const {
   return {DOZEN_BARE, std::to_string(size.width), std::to_string(size.height), file_};
 }
 
+double TapeWindow::TextureMegabytes() const {
+  std::int64_t bytes = 0;
+  for (const auto& [texture, size] : textureBytes_) bytes += size;
+  return static_cast<double>(bytes) / (1 << 20);
+}
+
 int TapeWindow::Quads() const { return static_cast<int>(showing_->indices.size()) / kIndicesOfQuad; }
 
 std::string TapeWindow::Describe() const {

@@ -1,8 +1,10 @@
 // The game's real window, with a recorder for the bare program to play back.
 #pragma once
 
+#include <cstdint>
 #include <fstream>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/window.h"
@@ -29,12 +31,19 @@ class TapeWindow final : public platform::Window {
 
   platform::PixelSize Size() const override { return window_->Size(); }
   platform::TextureId CreateTexture(platform::PixelSize size) override {
-    return window_->CreateTexture(size);
+    const platform::TextureId texture = window_->CreateTexture(size);
+    textureBytes_[texture] = std::int64_t{4} * size.width * size.height;
+    return texture;
   }
   void UpdateTexture(platform::TextureId texture, int x, int y, const platform::Bitmap& pixels) override {
     window_->UpdateTexture(texture, x, y, pixels);
   }
-  void DestroyTexture(platform::TextureId texture) override { window_->DestroyTexture(texture); }
+  void DestroyTexture(platform::TextureId texture) override {
+    textureBytes_.erase(texture);
+    window_->DestroyTexture(texture);
+  }
+  /// What the textures that exist now hold, in pixels of four bytes.
+  double TextureMegabytes() const;
   void Present(const platform::DrawList& frame) override;
   platform::Bitmap Capture(const platform::DrawList& frame) override { return window_->Capture(frame); }
   std::vector<platform::Event> WaitForEvents(double seconds) override;
@@ -45,6 +54,7 @@ class TapeWindow final : public platform::Window {
   std::unique_ptr<platform::Window> window_;
   const platform::DrawList* showing_ = nullptr;
   int framesShown_ = 0;
+  std::unordered_map<platform::TextureId, std::int64_t> textureBytes_;
   std::string file_;
   std::ofstream tape_;
 };
