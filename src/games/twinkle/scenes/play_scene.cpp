@@ -46,7 +46,7 @@ Animator& AddTool(Node& tools, std::string name, int column, std::string_view ic
   halo.Add<Panel>(color, Panel::kRound).stroke = 8;
   style::IconButton(node, icon, color);
   Node& tag = *style::PriceTag(node, price).node().Parent();
-  tag.SetScale(0.86f).SetY(-22).Get<Panel>().color = style::kInk;
+  tag.SetScale(0.76f).SetY(-22).Get<Panel>().color = style::kInk;
 
   Node& picture = node.Child("Icon");
   Animator& animator = node.Add<Animator>();
