@@ -33,6 +33,14 @@ void StatsUI::Refresh() {
   timeSpent->text = TimeUtil::SecondsToHMS(static_cast<int>(stats.timeSpent));
 }
 
+void InGameUI::Refresh() {
+  score->SetNumber(game->score.currentScore());
+  highScore->SetNumber(game->score.highScore());
+  crown->SetX(-highScore->PreferredSize().x / 2 - 8);
+}
+
+void InGameUI::OnRowCleared(int /*row*/) { style::Bump(score->node()); }
+
 void UIManager::OnCreate() {
   game->onGameOver.Connect(*this, &UIManager::ActivateGameOverPopUp);
   game->onPlaying.Connect(*this, [this] {
@@ -41,17 +49,9 @@ void UIManager::OnCreate() {
 }
 
 void UIManager::OnUpdate() {
-  if (Input::TakeKey(Key::Back)) return OnBackKey();
-  if (!activePopUp_ || !Input::PointerDown()) return;
+  if (backKey->lastExitKey || !activePopUp_ || !Input::PointerDown()) return;
   const Node* pressed = Input::HitAt(Input::PointerPosition()).target;
   if (pressed == panel) OnPressOutside();
-}
-
-void UIManager::OnBackKey() {
-  if (activePopUp_) return BackToMainMenu();
-  if (game->IsDeleteRowNow()) return;
-  ActivatePausePopUp();
-  game->Save();
 }
 
 void UIManager::OnPressOutside() {
@@ -84,44 +84,60 @@ void UIManager::ActivatePausePopUp() {
 }
 
 void UIManager::ActivateGameOverPopUp() {
-  gameOverScore->SetNumber(game->score.currentScore());
+  popUps.gameOverPopUp->Get<GameOverPopUp>().gameOverScore->SetNumber(game->score.currentScore());
   game->score.ResetScore();
   Open(*popUps.gameOverPopUp);
   if (!std::exchange(hasCountedGameOver_, true)) AdPacing::CountFailure("GameOverStackwell");
 }
 
-void UIManager::GoBack() {
-  game->audio->PlayUIClick();
-  ActivatePausePopUp();
-}
-
-void UIManager::OnClickBackButton() {
-  if (game->IsDeleteRowNow() || game->IsOver()) return;
-  GoBack();
-  game->Save();
-  AdPacing::Request("GamePauseStackwell");
-}
-
-void UIManager::ContinueGame() {
+void UIManager::Restart() {
   game->audio->PlayUIClick();
   Resume();
-}
-
-void UIManager::Restart() {
-  ContinueGame();
   game->Restart();
 }
 
-void UIManager::BackToMainMenu() {
-  game->Save();
+void GameBackButton::OnClickBackButton() {
+  GameManager& game = *ui->game;
+  if (game.IsDeleteRowNow() || game.IsOver()) return;
+  game.audio->PlayUIClick();
+  ui->ActivatePausePopUp();
+  game.Save();
+  AdPacing::Request("GamePauseStackwell");
+}
+
+void GamePause::ContinueGame() {
+  ui->game->audio->PlayUIClick();
+  ui->Resume();
+}
+
+void GamePause::BackToMainMenu() {
+  ui->game->Save();
   Time::SetScale(1);
-  game->SetEnabled(false);  // Nothing moves between the save and the end of the scene.
+  ui->game->SetEnabled(false);  // Nothing moves between the save and the end of the scene.
   Scenes::Load("Home");
 }
 
-void UIManager::TurnUpDownSound() {
+void GameOverPopUp::BackToMainMenu() {
+  Time::SetScale(1);
+  Scenes::Load("Home");
+}
+
+void SettingsMenu::TurnUpDownSound() {
   AudioManager::TurnedDown() = !AudioManager::TurnedDown();
-  game->audio->PlayUIClick();
+  audio->PlayUIClick();
+}
+
+void SettingsMenu::ShowSound(bool on) { soundCross->SetSprite(on ? "Icons/sound_on" : "Icons/sound_off"); }
+
+void CameraShake::OnUpdate() {
+  lastExitKey = Input::TakeKey(Key::Back);
+  if (!lastExitKey) return;
+  GameManager& game = *ui->game;
+  if (game.IsOver()) return ui->popUps.gameOverPopUp->Get<GameOverPopUp>().BackToMainMenu();
+  if (ui->activePopUp()) return ui->popUps.gamePausePopUp->Get<GamePause>().BackToMainMenu();
+  if (game.IsDeleteRowNow()) return;
+  ui->ActivatePausePopUp();
+  game.Save();
 }
 
 }  // namespace dozen::Stackwell

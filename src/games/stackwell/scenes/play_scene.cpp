@@ -17,11 +17,15 @@ constexpr Vec2 kWellCentre = (kWellSize - 1.f) / 2.f;
 /// The score's labels are placed in the units of a canvas this wide.
 constexpr float kScoreCanvasWidth = 1800;
 
-void AddWell(GameManager& game) {
+/// The camera and the back key on it.
+void AddCamera(GameManager& game) {
   Node& eye = NewNode("Main Camera").SetPosition(kWellCentre + Vec2{0, -0.2f});
   game.camera = eye.Add<CameraManager>();
   game.camera->main = eye.Add<Camera>(CameraManager::_mainMenuSize);
+  eye.Add<CameraShake>();
+}
 
+void AddWell(GameManager& game) {
   Node& frame =
       NewNode("WellFrame").SetPosition(kWellCentre + Vec2{0, -0.09f}).SetSize(kWellSize + Vec2{0.6f, 0.78f});
   Panel& card = style::Card(frame);
@@ -33,25 +37,20 @@ void AddWell(GameManager& game) {
   well.AddChild("blockHolder").SetPosition(-kWellCentre).Add<WellView>().game = game;
 }
 
-void AddScore(Node& node, GameManager& game) {
+void AddScore(Node& node, InGameUI& ui) {
   const bool isPad = Config::SharedConfig().isPad;
   style::InUnitsOf(node.AnchorAt(Anchor::kTop, {0, -114}), kScoreCanvasWidth);
   style::Label(node.AddChild("ScoreLabel").SetY(isPad ? 100 : 110), Tr("得分", "Score"), 70,
                style::kQuietText);
-  Text& score = style::Label(node.AddChild("ScoreText").SetY(isPad ? -50 : -20).SetSize({720, 0}), "0", 160);
+  ui.score = style::Label(node.AddChild("ScoreText").SetY(isPad ? -50 : -20).SetSize({720, 0}), "0", 160);
 
   Node& best = node.AddChild("HighScore").SetY(Screen::Ratio() > 2.1f ? -210 : -180);
-  Node& crown = style::Icon(best.AddChild("Icon").SetSize(76), "crown", style::kYellow).node();
-  Text& highScore = style::Label(best.AddChild("Text").SetX(48), "", 76, style::kYellow);
+  ui.crown = style::Icon(best.AddChild("Icon").SetSize(76), "crown", style::kYellow).node();
+  ui.highScore = style::Label(best.AddChild("Text").SetX(48), "", 76, style::kYellow);
 
-  const auto refresh = [&game, &score, &highScore, &crown] {
-    score.SetNumber(game.score.currentScore());
-    highScore.SetNumber(game.score.highScore());
-    crown.SetX(-highScore.PreferredSize().x / 2 - 8);
-  };
-  refresh();
-  game.score.onChanged.Connect(node, refresh);
-  game.onRowCleared.Connect(node, [&score](int) { style::Bump(score.node()); });
+  ui.Refresh();
+  ui.game->score.onChanged.Connect(ui, &InGameUI::Refresh);
+  ui.game->onRowCleared.Connect(ui, &InGameUI::OnRowCleared);
 }
 
 void AddNextShape(Node& node) {
@@ -84,19 +83,26 @@ void BuildScene() {
   auto& game = managers.Add<GameManager>();
   game.audio = managers.Add<AudioManager>();
   game.audio->soundSource = managers.Add<AudioSource>();
+  AddCamera(game);
 
   auto& input = managers.Add<PlayerInputManager>();
   input.game = game;
   input.inputType = Device::Current().hasTouchScreen ? InputMethod::TouchInput : InputMethod::KeyboardInput;
   auto& ui = managers.Add<UIManager>();
   ui.game = game;
+  ui.backKey = game.camera->node().Get<CameraShake>();
+  ui.backKey->ui = ui;
 
   AddWell(game);
   Node& inGame = canvas.AddChild("InGameUI").Stretch().SetAlpha(0).SetActive(false);
   ui.inGameUI = inGame;
-  style::IconButton(inGame.AddChild("Pause").AnchorAt(Anchor::kTopLeft, {114, -114}), "pause")
-      .onClick.Connect(ui, &UIManager::OnClickBackButton);
-  AddScore(inGame.AddChild("Score"), game);
+  auto& inGameUI = inGame.Add<InGameUI>();
+  inGameUI.game = game;
+  Node& pause = inGame.AddChild("Pause").AnchorAt(Anchor::kTopLeft, {114, -114});
+  auto& back = pause.Add<GameBackButton>();
+  back.ui = ui;
+  style::IconButton(pause, "pause").onClick.Connect(back, &GameBackButton::OnClickBackButton);
+  AddScore(inGame.AddChild("Score"), inGameUI);
   AddNextShape(inGame.AddChild("Next"));
   AddControls(inGame.AddChild("Controls"), input);
   AddPopUps(canvas, ui);

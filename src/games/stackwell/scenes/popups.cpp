@@ -41,13 +41,15 @@ Node& AddPause(Node& parent, UIManager& ui) {
   Node& card = AddCard(parent, "GamePause", 820, Tr("暂停", "Pause"));
   style::Paragraph(card.AddChild("HowToPlay").SetY(116).SetSize({kRowWidth, 170}), HowToPlay(), 44);
   AddSideDoors(card, ui);
+  auto& pause = card.Add<GamePause>();
+  pause.ui = ui;
 
   const style::LevelActions actions = style::LevelActionRow(card, "ContinueButton", Tr("继续", "Continue"));
   actions.menu.node().SetName("HomeButton").Child("Icon").Get<Image>().SetSprite("Icons/home");
-  actions.menu.onClick.Connect(ui, &UIManager::BackToMainMenu);
+  actions.menu.onClick.Connect(pause, &GamePause::BackToMainMenu);
   actions.replay.node().SetName("RestartButton");
   actions.replay.onClick.Connect(ui, &UIManager::Restart);
-  actions.wayOn.onClick.Connect(ui, &UIManager::ContinueGame);
+  actions.wayOn.onClick.Connect(pause, &GamePause::ContinueGame);
   return card;
 }
 
@@ -56,12 +58,13 @@ Node& AddGameOver(Node& parent, UIManager& ui) {
   style::Hollow(card.AddChild("Well").SetY(110).SetSize({kRowWidth, 250}), 36);
   style::Label(card.AddChild("ScoreLabel").SetY(180), Tr("得分", "Score"), style::kBodyType,
                style::kQuietText);
-  ui.gameOverScore =
+  auto& gameOver = card.Add<GameOverPopUp>();
+  gameOver.gameOverScore =
       style::Label(card.AddChild("GameOverScore").SetY(76).SetSize({kRowWidth, 0}), "", 130, style::kYellow);
   AddSideDoors(card, ui);
 
   style::IconButton(card.AddChild("HomeButton").AnchorAt(Anchor::kBottom, {-304, 146}), "home")
-      .onClick.Connect(ui, &UIManager::BackToMainMenu);
+      .onClick.Connect(gameOver, &GameOverPopUp::BackToMainMenu);
   Node& restart =
       card.AddChild("RestartButton").AnchorAt(Anchor::kBottom, {80, 146}).SetSize({580, style::kControlSize});
   style::TextButton(restart, Tr("再玩一次", "Play again"), style::kGreen, "replay")
@@ -72,12 +75,13 @@ Node& AddGameOver(Node& parent, UIManager& ui) {
 Node& AddSettings(Node& parent, UIManager& ui) {
   Node& card = AddCard(parent, "Settings", 460, Tr("设置", "Settings"));
   style::CloseButton(card).onClick.Connect(ui, &UIManager::ReturnToMenu);
+  auto& menu = card.Add<SettingsMenu>();
+  menu.audio = ui.game->audio;
   Toggle& sound = style::SwitchRow(card.AddChild("Sound").SetY(-70), "sound_on", Tr("音效", "Sound"));
-  sound.onShow.Connect(card, [&icon = card.Child("Sound/Icon").Get<Image>()](bool on, bool) {
-    icon.SetSprite(on ? "Icons/sound_on" : "Icons/sound_off");
-  });
+  menu.soundCross = card.Child("Sound/Icon").Get<Image>();
+  sound.onShow.Connect(menu, [&menu](bool on, bool) { menu.ShowSound(on); });
   sound.SetOn(!AudioManager::TurnedDown());
-  sound.onClick.Connect(ui, &UIManager::TurnUpDownSound);
+  sound.onClick.Connect(menu, &SettingsMenu::TurnUpDownSound);
   return card;
 }
 
