@@ -178,7 +178,11 @@ TEST_F(DrawLinesTest, AMalformedLevelSaysSoAndCanBeLeft) {
   EXPECT_TRUE(TakeLogged("level is undefined"));
   EXPECT_EQ(driver->TextOf("Notice"), "This level could not be loaded.");
   Draw({5, 0});
-  Open({"Retry", "Footer/Next", "BackButton"});
+  const std::string clock = driver->TextOf("Clock/Time");
+  Open({"Retry"});
+  driver->Wait(3);
+  EXPECT_EQ(driver->TextOf("Clock/Time"), clock) << "the clock stands still";
+  Open({"Footer/Next", "BackButton"});
   EXPECT_EQ(driver->Scene(), "Levels");
 }
 

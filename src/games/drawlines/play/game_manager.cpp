@@ -52,9 +52,8 @@ void GameManager::CreateNewLevel() try {
   const LevelData* data = DataManager::FindWantedLevelData(ID);
   storedStars->Show(data ? static_cast<int>(data->starsLevel) : 0);
   SettingUpNextBackAlpha();
-  RestartTimer();
-
   isRunning_ = !level.dotsPairs.empty();
+  RestartTimer();
   notice->text = isRunning_ ? "" : Tr("这一关无法加载。", "This level could not be loaded.");
   if (!isRunning_) Log::Error("level is undefined: {} of {}: {}", ID, MissionPath(mission.ID), level.fault);
 } catch (const std::exception& error) {
@@ -69,7 +68,8 @@ void GameManager::RefreshGrid() {
 
 void GameManager::RestartTimer() {
   timer->Stop();
-  timer->Start();
+  // A level that cannot be played shows no clock running.
+  if (isRunning_) timer->Start();
 }
 
 void GameManager::NextLevel() {
