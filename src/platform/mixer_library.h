@@ -4,25 +4,32 @@
 
 #include <SDL_mixer.h>
 
+#include "platform/loaded_library.h"
+
 namespace dozen::platform {
 
+#define DOZEN_MIXER_FUNCTIONS(F)            \
+  F(allocateChannels, Mix_AllocateChannels) \
+  F(closeAudio, Mix_CloseAudio)             \
+  F(freeChunk, Mix_FreeChunk)               \
+  F(groupAvailable, Mix_GroupAvailable)     \
+  F(haltChannel, Mix_HaltChannel)           \
+  F(loadWav, Mix_LoadWAV)                   \
+  F(openAudioDevice, Mix_OpenAudioDevice)   \
+  F(pause, Mix_Pause)                       \
+  F(playChannel, Mix_PlayChannel)           \
+  F(playing, Mix_Playing)                   \
+  F(quit, Mix_Quit)                         \
+  F(resume, Mix_Resume)                     \
+  F(volume, Mix_Volume)
+
 struct MixerLibrary {
-  decltype(&Mix_AllocateChannels) allocateChannels;
-  decltype(&Mix_CloseAudio) closeAudio;
-  decltype(&Mix_FreeChunk) freeChunk;
-  decltype(&Mix_GroupAvailable) groupAvailable;
-  decltype(&Mix_HaltChannel) haltChannel;
-  decltype(&Mix_LoadWAV) loadWav;
-  decltype(&Mix_OpenAudioDevice) openAudioDevice;
-  decltype(&Mix_Pause) pause;
-  decltype(&Mix_PlayChannel) playChannel;
-  decltype(&Mix_Playing) playing;
-  decltype(&Mix_Quit) quit;
-  decltype(&Mix_Resume) resume;
-  decltype(&Mix_Volume) volume;
+  static constexpr const char* kFile = "libSDL2_mixer-2.0.so.0";
+  DOZEN_MIXER_FUNCTIONS(DOZEN_LIBRARY_MEMBER)
+  void FindAll(FunctionFinder& find) { DOZEN_MIXER_FUNCTIONS(DOZEN_LIBRARY_LOOKUP) }
 };
 
 /// Null when the library is not installed.
-const MixerLibrary* SdlMixer();
+inline const MixerLibrary* SdlMixer() { return Loaded<MixerLibrary>(); }
 
 }  // namespace dozen::platform
