@@ -118,6 +118,16 @@ TEST_F(BlocksSaving, TheModeMenuAndTheStoreKeepTheGameAndRestartingOrGivingUpDis
   EXPECT_FALSE(Prefs().HasKey("GameData"));
 }
 
+TEST_F(BlocksSaving, AKilledGameKeepsTheShapesThatARerollBought) {
+  Resume(Position(GameMode::classic, "#", {"Cross", "", "Cross"}), 100);
+  driver->Tap("Refresh");
+  const std::vector<std::string> bought = Tray();
+  RestartAfterAKill();
+  Enter();
+  EXPECT_EQ(Config::SharedConfig().MyCoin(), 0);
+  EXPECT_EQ(Tray(), bought);
+}
+
 /// No two empty cells touch, and no line lacks fewer than two.
 constexpr const char* kSieve =
     ".####.####/#.####.###/##.####.##/###.####.#/####.####./"

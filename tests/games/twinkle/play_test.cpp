@@ -1,6 +1,7 @@
 // Whole games, the tools, pausing and the saved game.
 #include <gmock/gmock.h>
 
+#include "games/twinkle/play/twinkle_tools.h"
 #include "games/twinkle/rules/scoring.h"
 #include "tests/games/twinkle/twinkle_test.h"
 
@@ -189,6 +190,54 @@ TEST_F(TwinkleTest, EachToolChangesTheBoardForItsPrice) {
   driver->host.TakeCalls();
   TapGated("btnRefresh");
   EXPECT_EQ(driver->host.calls.at(0).method, "ShowTips");
+}
+
+TEST_F(TwinkleTest, AKillAtAnyMomentFindsAToolsPriceAndItsWorkTogetherOrNeither) {
+  const Board before = BoardOf({"1122334455", "4512345123"});
+  const struct {
+    const char* tool;
+    int price;
+    std::function<void()> use;
+    /// Whether the board shows the tool's work.
+    std::function<bool(const Board&)> worked;
+  } tools[] = {
+      {"refresh", TwinkleTools::RefreshPrice, [this] { driver->Tap("btnRefresh"); },
+       [&before](const Board& board) {
+         return board != before && std::ranges::is_permutation(board, before);
+       }},
+      {"paint", TwinkleTools::PaintPrice,
+       [this] {
+         TapGated("btnPaint");
+         TapSlot(0, 9);
+         driver->Wait(0.5);
+         driver->Tap("PaintStar4");
+       },
+       [](const Board& board) {
+         return board == BoardOf({"1122334455", "5512345123"});
+       }},
+      {"hammer", TwinkleTools::HummerPrice,
+       [this] {
+         TapGated("btnHummer");
+         TapSlot(9, 9);
+       },
+       [](const Board& board) {
+         return board == BoardOf({"1122334450", "4512345125"});
+       }},
+  };
+  for (const auto& [tool, price, use, worked] : tools) {
+    for (const double killedAfter : {0.0, 0.3, 0.55, 2.0}) {
+      SCOPED_TRACE(testing::Message() << tool << " killed after " << killedAfter << " s");
+      Resume(before, 0, 500);
+      use();
+      driver->Wait(killedAfter);
+      RestartAfterAKill();
+      Enter();
+      const bool charged = Coins() == 500 - price;
+      EXPECT_TRUE(charged || Coins() == 500);
+      EXPECT_EQ(charged, worked(Game().map->Colors()));
+      EXPECT_TRUE(charged || killedAfter < 0.55) << "it has taken effect";
+    }
+  }
 }
 
 TEST_F(TwinkleTest, WithTheLastPairPaintedAwayATapEndsTheLevel) {

@@ -150,6 +150,8 @@ void GamePlay::Refresh() {
   Sound::Click();
   tray->DealAtRandom();
   UpdateBlocksInCurrentMoveData();
+  // The shapes are stored with their price.
+  GameDataManager::instance()->Save();
   CheckForRestObjectPlacing();
 }
 

@@ -43,6 +43,9 @@ class TwinkleGamePlay : public Component, public Singleton<TwinkleGamePlay> {
   /// Stores the game as it will stand once all that is under way has settled. With no move left, that is the
   /// end of the level.
   void SaveGameState();
+  /// Stores the game as it will stand once all that is under way has settled, as a tool leaves it: unlike
+  /// `SaveGameState`, it does not end a level that the tool has left without a move.
+  void StorePurchase();
   /// Saves, and stops the game for good: a level that began after the save would clear it again.
   void SaveAndStop();
   static void ClearGameState() { SavedGame{}.Store(); }
@@ -61,6 +64,7 @@ class TwinkleGamePlay : public Component, public Singleton<TwinkleGamePlay> {
   void LevelUp();
   Routine GameOver();
   void PayReward(int finalScore);
+  SavedGame InPlay(const TwinkleMap::Outlook& outlook) const;
   SavedGame checkState();
 
   int pointsInFlight_ = 0;
