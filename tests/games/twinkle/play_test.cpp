@@ -3,6 +3,7 @@
 
 #include "games/twinkle/play/twinkle_tools.h"
 #include "games/twinkle/rules/scoring.h"
+#include "style/palette.h"
 #include "tests/games/twinkle/twinkle_test.h"
 
 namespace dozen::twinkle {
@@ -314,6 +315,22 @@ TEST_F(TwinkleTest, ThePausePanelSwitchesTheTapModeLeavesAndRetries) {
   TapGated("PauseButton");
   TapAndSettle("btnRetry");
   EXPECT_EQ(driver->TextOf("ScoreLabel"), "0");
+}
+
+TEST_F(TwinkleTest, TheBoardKeepsTheHouseMarginOnEveryScreen) {
+  for (const platform::PixelSize screen : {platform::PixelSize{1080, 1920}, {1080, 2400}, {1536, 2048}}) {
+    SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+    options.settings.screen = screen;
+    Start();
+    Enter();
+    const float margin = style::kMargin * static_cast<float>(screen.width) / style::kDesignSize.x - 1;
+    const std::vector<SeenObject> seen = driver->Tree();
+    const auto well = std::ranges::find(seen, "Well", &SeenObject::path);
+    ASSERT_NE(well, seen.end());
+    EXPECT_GE(well->rect.min.x, margin);
+    EXPECT_LE(well->rect.max.x, static_cast<float>(screen.width) - margin);
+    Quit();
+  }
 }
 
 TEST_F(TwinkleTest, SurvivesRandomPlay) {
