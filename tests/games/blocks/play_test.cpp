@@ -39,6 +39,21 @@ TEST_F(BlocksPlay, APreviewShowsWhereAShapeFitsAndABadDropChangesNothing) {
   }
 }
 
+TEST_F(BlocksPlay, AOneCellShapeIsAsLargeInTheTrayAsInTheFinger) {
+  Resume(Position(GameMode::classic, "#", {"Dot", "Square", ""}));
+  const auto widthOf = [this](std::string_view path) {
+    const std::vector<SeenObject> seen = driver->Tree();
+    const auto found =
+        std::ranges::find_if(seen, [path](const SeenObject& object) { return object.path.ends_with(path); });
+    return found == seen.end() ? 0.f : found->rect.Size().x;
+  };
+  const float dot = widthOf("Dot(Clone)/blocksContainer/Cell");
+  EXPECT_GT(dot, widthOf("Square(Clone)/blocksContainer/Cell") * 1.2f);
+  Hold(0, {5, 5});
+  EXPECT_NEAR(widthOf("Dot(Clone)/blocksContainer/Cell"), dot, 1);
+  driver->Up();
+}
+
 TEST_F(BlocksPlay, ARowAndAColumnTogetherScoreAsTwoLines) {
   Resume(Position(GameMode::classic, kCross, {"Dot", "Square", ""}));
   Drop(0, {0, 0});
