@@ -333,6 +333,24 @@ TEST_F(TwinkleTest, TheBoardKeepsTheHouseMarginOnEveryScreen) {
   }
 }
 
+TEST_F(TwinkleTest, ARetryAfterAToolStartsANewGameButOneAfterAPauseTheStoredOne) {
+  for (const bool paused : {false, true}) {
+    Resume(BoardOf({"1122334455", "4512345123"}), 50, 200);
+    if (paused) {
+      driver->Background();
+      driver->Foreground();
+    }
+    TapGated("btnHummer");
+    TapSlot(9, 9);
+    driver->Wait(1);
+    TapGated("PauseButton");
+    TapAndSettle("btnRetry");
+    driver->Wait(1);
+    EXPECT_EQ(driver->TextOf("ScoreLabel"), paused ? "55" : "0");
+    EXPECT_EQ(Coins(), 0);
+  }
+}
+
 TEST_F(TwinkleTest, SurvivesRandomPlay) {
   options.preferences = {{"MyCoin", 6000}, {"TwinkleDoubleClick", 0}};
   PlayAtRandom(1500, 1, [this] { Enter(); });

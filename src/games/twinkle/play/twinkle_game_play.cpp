@@ -39,6 +39,7 @@ Routine TwinkleGamePlay::StartLevel() {
   isAddScore_ = isAddCoin_ = false;
   const bool restored = RecallGameState();
   ClearGameState();
+  pausedInLevel_ = false;
   ShowLevel();
 
   if (!restored) {

@@ -49,11 +49,19 @@ class TwinkleGamePlay : public Component, public Singleton<TwinkleGamePlay> {
   /// Saves, and stops the game for good: a level that began after the save would clear it again.
   void SaveAndStop();
   static void ClearGameState() { SavedGame{}.Store(); }
+  /// Before a retry. What a pause of the app stored during this level stays, for the new scene to restore;
+  /// what only a tool stored, against a kill, goes, so that the retry starts a new game.
+  void KeepForRetry() const {
+    if (!pausedInLevel_) ClearGameState();
+  }
 
  protected:
   void OnStart() override;
   void OnDestroy() override;
-  void OnApplicationPause(bool) override { SaveGameState(); }
+  void OnApplicationPause(bool) override {
+    pausedInLevel_ = true;
+    SaveGameState();
+  }
   void OnApplicationQuit() override { SaveGameState(); }
 
  private:
@@ -71,6 +79,7 @@ class TwinkleGamePlay : public Component, public Singleton<TwinkleGamePlay> {
   bool stageCleared_ = false;
   bool isAddScore_ = false;
   bool isAddCoin_ = false;
+  bool pausedInLevel_ = false;
 };
 
 }  // namespace dozen::twinkle
