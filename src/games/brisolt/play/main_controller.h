@@ -26,6 +26,8 @@ class MainController : public kit::BaseController, public Singleton<MainControll
  private:
   bool LoadLevel();
   void ProcessLevelGift();
+  /// The very first level teaches.
+  bool Teaches() const;
   void Teach();
   void AskRate();
   void OnComplete(int numTile);
