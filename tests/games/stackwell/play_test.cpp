@@ -275,6 +275,53 @@ TEST_P(StackwellPointer, TapsAndSwipesOnTheWell) {
 INSTANTIATE_TEST_SUITE_P(Methods, StackwellPointer,
                          testing::Values(InputMethod::MouseInput, InputMethod::TouchInput));
 
+TEST_F(StackwellTest, WithoutATouchScreenTheMouseAndTheKeysBothSteer) {
+  Start();
+  Play();
+  const struct {
+    const char* input;
+    std::function<void()> make;
+    int turns, columns;
+  } cases[] = {
+      {"a click on the right half",
+       [&] {
+         driver->Tap(Vec2{800, 900});
+       },
+       1, 0},
+      {"a drag to the left",
+       [&] {
+         driver->Drag({600, 900}, {300, 920}, 10);
+       },
+       0, -1},
+      {"the right arrow", [&] { driver->Press(Key::Right); }, 0, 1},
+      {"the up arrow", [&] { driver->Press(Key::Up); }, -1, 0},
+  };
+  for (const auto& [input, make, turns, columns] : cases) {
+    const StackwellShape before = Piece();
+    make();
+    ASSERT_EQ(Piece().blocks[0].id, before.blocks[0].id) << input << ": another piece";
+    EXPECT_EQ(Piece().quarterTurns, (before.quarterTurns + turns + 4) % 4) << input;
+    EXPECT_EQ(Piece().rotationPivot.x - before.rotationPivot.x, columns) << input;
+  }
+}
+
+TEST_F(StackwellTest, ThePKeyPausesWithoutSavingAndNeverOverTheLostGame) {
+  Start();
+  Play();
+  const std::size_t sounds = driver->audio.played.size();
+  driver->Press(Key::P);
+  EXPECT_TRUE(driver->Sees("GamePause"));
+  EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_EQ(driver->audio.played.size(), sounds + 1);
+  EXPECT_FALSE(Prefs().HasKey("StackwellHistory"));
+
+  TapAndSettle("ContinueButton");
+  Lose();
+  driver->Press(Key::P);
+  EXPECT_TRUE(driver->Sees("GameOver"));
+  EXPECT_FALSE(driver->Sees("GamePause"));
+}
+
 TEST_F(StackwellTest, TheCameraZoomsToTheScreensPlayingSize) {
   for (const auto& [screen, size] :
        {std::pair{platform::PixelSize{1080, 2400}, 17.f}, {{1080, 1920}, 15.f}, {{1536, 2048}, 15.f}}) {
