@@ -68,6 +68,24 @@ TEST_F(KelvaroTest, LevelsAreOrderedByNumberAndAnUnreadableOneKeepsItsPlace) {
   EXPECT_EQ(Field().ActiveCells().size(), 2u);
 }
 
+TEST_F(KelvaroTest, AfterTheLastLevelTheButtonsMoveUpIntoTheNextLevelsPlace) {
+  options.preferences.emplace_back("LevelStatus59", "UnLocked");
+  Start();
+  TapAndSettle("BtnKelvaro");
+  ChooseLevel(59);
+  SolveLevel();
+  const Vec2 next = driver->CentreOf("BtnNextLevel"), select = driver->CentreOf("BtnSelectLevel"),
+             home = driver->CentreOf("BtnHome");
+  TapAndSettle("BtnNextLevel");
+  driver->Wait(1.5);
+  SolveLevel();
+  EXPECT_FALSE(driver->Sees("BtnNextLevel"));
+  EXPECT_EQ(driver->CentreOf("BtnSelectLevel"), next);
+  EXPECT_EQ(driver->CentreOf("BtnHome"), home - (select - next));
+  TapAndSettle("BtnSelectLevel");
+  EXPECT_TRUE(driver->CanTap(ButtonOf(60)));
+}
+
 TEST_F(KelvaroTest, BothSoundButtonsWorkTheSharedSwitch) {
   Play(Sketch("a> . . a*"));
   TapAndSettle("BtnSound");
