@@ -20,6 +20,7 @@ TEST_F(KelvaroTest, ProgressIsStoredAndSurvivesARestart) {
   EXPECT_EQ(Prefs().GetInt("sound_enabled"), 1);
   EXPECT_EQ(Prefs().GetInt("GameEnterCount"), 1);
   EXPECT_FALSE(driver->CanTap(ButtonOf(2)));
+  EXPECT_EQ(driver->TextOf(ButtonOf(2) + "/Text"), "2");
 
   driver->host.TakeCalls();
   for (int solves = 0; solves < 3; ++solves) {

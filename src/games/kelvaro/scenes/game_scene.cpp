@@ -187,6 +187,7 @@ void BuildScene() {
 void BuildLevelButton(Node& root) {
   auto& button = root.SetSize(176).Add<BtnChooseLevel>();
   button.tile = root.Add<style::LevelTile>();
+  button.tile->numberWhenLocked = true;
   button.passedStar = root.AddChild("PassedStar").SetY(-38).SetSize(50);
   button.passedStar->Add<Image>("Shapes/star", style::kYellow);
 }
