@@ -218,17 +218,19 @@ TEST_F(StackwellTest, ThePausePopUpHoldsThePieceUntilAPressOutside) {
 
 class StackwellPointer : public StackwellTest, public testing::WithParamInterface<InputMethod> {};
 
+// The scene picks the mouse wherever there is no touch screen, and the keys work with it.
 TEST_P(StackwellPointer, TapsAndSwipesOnTheWell) {
   options.hasTouchScreen = GetParam() == InputMethod::TouchInput;
   Start();
   Play();
-  FindComponent<PlayerInputManager>()->inputType = GetParam();
+  ASSERT_EQ(FindComponent<PlayerInputManager>()->inputType, GetParam());
   const Vec2 left = driver->CentreOf("Left");
-  const struct {
+  struct Case {
     const char* gesture;
     std::function<void()> make;
     int turns, columns;
-  } cases[] = {
+  };
+  std::vector<Case> cases = {
       {"a quick tap on the right half",
        [&] {
          driver->Tap(Vec2{800, 900});
@@ -263,6 +265,10 @@ TEST_P(StackwellPointer, TapsAndSwipesOnTheWell) {
        },
        0, -1},
   };
+  if (GetParam() == InputMethod::MouseInput) {
+    cases.push_back({"the right arrow", [&] { driver->Press(Key::Right); }, 0, 1});
+    cases.push_back({"the up arrow", [&] { driver->Press(Key::Up); }, -1, 0});
+  }
   for (const auto& [gesture, make, turns, columns] : cases) {
     const StackwellShape before = Piece();
     make();
@@ -274,36 +280,6 @@ TEST_P(StackwellPointer, TapsAndSwipesOnTheWell) {
 
 INSTANTIATE_TEST_SUITE_P(Methods, StackwellPointer,
                          testing::Values(InputMethod::MouseInput, InputMethod::TouchInput));
-
-TEST_F(StackwellTest, WithoutATouchScreenTheMouseAndTheKeysBothSteer) {
-  Start();
-  Play();
-  const struct {
-    const char* input;
-    std::function<void()> make;
-    int turns, columns;
-  } cases[] = {
-      {"a click on the right half",
-       [&] {
-         driver->Tap(Vec2{800, 900});
-       },
-       1, 0},
-      {"a drag to the left",
-       [&] {
-         driver->Drag({600, 900}, {300, 920}, 10);
-       },
-       0, -1},
-      {"the right arrow", [&] { driver->Press(Key::Right); }, 0, 1},
-      {"the up arrow", [&] { driver->Press(Key::Up); }, -1, 0},
-  };
-  for (const auto& [input, make, turns, columns] : cases) {
-    const StackwellShape before = Piece();
-    make();
-    ASSERT_EQ(Piece().blocks[0].id, before.blocks[0].id) << input << ": another piece";
-    EXPECT_EQ(Piece().quarterTurns, (before.quarterTurns + turns + 4) % 4) << input;
-    EXPECT_EQ(Piece().rotationPivot.x - before.rotationPivot.x, columns) << input;
-  }
-}
 
 TEST_F(StackwellTest, ThePKeyPausesWithoutSavingAndNeverOverTheLostGame) {
   Start();
