@@ -198,11 +198,21 @@ TEST_F(BrisoltTest, ACompletedLevelReopensFullAndCanBeReplayed) {
   EXPECT_EQ(driver->Game(), "hub");
 }
 
-TEST_F(BrisoltTest, TheFirstLevelTeachesOnlyWhileThereIsABoardToFill) {
+TEST_F(BrisoltTest, TheFirstLevelTeachesWhileThereIsABoardToFillAndNothingCoversIt) {
   const std::string teaching = "Drag the pieces up to fill every slot.";
   Start();
   OpenLevel(1, 1);
   EXPECT_EQ(driver->TextOf("Notice"), teaching);
+  driver->Wait(0.5);
+  ASSERT_TRUE(driver->Sees("Hand"));
+  driver->Press(Key::Back);
+  for (int frame = 0; frame < 240; ++frame) {  // A whole round of the demonstration.
+    driver->Wait(1 / 60.);
+    ASSERT_FALSE(driver->Sees("Hand")) << "under the pause dialog";
+  }
+  TapAndSettle("Content/Continue");
+  for (int frame = 0; frame < 240 && !driver->Sees("Hand"); ++frame) driver->Wait(1 / 60.);
+  EXPECT_TRUE(driver->Sees("Hand"));
   SolveLevel();
   EXPECT_EQ(driver->TextOf("Notice"), "");
   TapAndSettle("Content/Replay");

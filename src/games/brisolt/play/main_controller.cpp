@@ -85,6 +85,11 @@ void MainController::Teach() {
   style::Demonstrate(
       hand, {hand.PositionAtScreen(first.node().ScreenPosition()), GetLocalPosition(first.info.center())});
   tileRegion->onPieceLanded.Connect(hand, [&hand] { hand.Destroy(); });
+  hand_ = hand;
+}
+
+void MainController::OnUpdate() {
+  if (hand_) hand_->SetActive(!kit::DialogController::IsDialogShowing());
 }
 
 void MainController::ProcessLevelGift() {

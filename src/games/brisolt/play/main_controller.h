@@ -22,6 +22,8 @@ class MainController : public kit::BaseController, public Singleton<MainControll
  protected:
   void OnCreate() override;
   void OnStart() override;
+  /// The teaching hand keeps out of sight under a dialog.
+  void OnUpdate() override;
 
  private:
   bool LoadLevel();
@@ -37,6 +39,7 @@ class MainController : public kit::BaseController, public Singleton<MainControll
   int world_ = 1, level_ = 1;
   /// The wait between the last piece and the completion dialog.
   RunningRoutine celebration_;
+  Ref<Node> hand_;
 };
 
 }  // namespace dozen::Brisolt
