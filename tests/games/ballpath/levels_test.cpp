@@ -69,6 +69,15 @@ TEST(Solver, InStarModeNoLesserTrackMayCompleteOnTheWay) {
   EXPECT_EQ(Solve(level).value().size(), 1u);
 }
 
+TEST(Solver, FindsTheNearestStarlessTrackUnlessATrackWithAStarEndsTheLevelFirst) {
+  EXPECT_EQ(FewestToStarlessTrack(Drawn("Sr . Gl  o lr o  o lr* o"), 1), 1);
+  EXPECT_FALSE(FewestToStarlessTrack(Drawn("Sr . Gl  o lr o  o lr* o"), 0));
+  EXPECT_FALSE(FewestToStarlessTrack(Drawn("Sr . Gl  o lr* o  o lr o"), 10));
+  // The blank steps down, and the starless straight goes round it in three slides.
+  EXPECT_EQ(FewestToStarlessTrack(Drawn("Sr . Gl  o o .  lr* . lr"), 5), 4);
+  EXPECT_FALSE(FewestToStarlessTrack(Drawn("Sr . Gl  o o .  lr* . lr"), 3));
+}
+
 TEST(Generator, MakesAPuzzleOfTheLengthThatItClaims) {
   levels::Rng rng(7);
   const Level level = ParseLevel(WriteLevel(MakePuzzle({LevelMode::Star, 0, 9}, rng)));
@@ -86,6 +95,14 @@ TEST(Levels, StateTheFewestMovesAndTheTrackThatTheyMake) {
       for (const Move& move : moves) Apply(level, move);
       EXPECT_EQ(FindTrack(level), level.hintPath);
     }
+  }
+}
+
+TEST(Levels, InStarModeEndWithoutAStarOnlyBeyondTheTarget) {
+  for (int index = 0; index < kLevelsPerMode; index += kSearchEvery) {
+    const Level level = Load(LevelMode::Star, index);
+    const std::optional<int> starless = FewestToStarlessTrack(level, level.targetMove);
+    EXPECT_FALSE(starless) << index << ": " << *starless << " of " << level.targetMove;
   }
 }
 
