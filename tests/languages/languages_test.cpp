@@ -412,9 +412,13 @@ const std::map<std::string_view, void (*)(Languages&)> kWalks = {
 
 TEST_P(Languages, EveryScreenReadsInTheDisplayLanguage) { kWalks.at(std::get<0>(GetParam()))(*this); }
 
+const std::string_view kWalked[] = {
+    "hub",         "store",       "kelvaro", "tenfold",   "hexa",    "blocks_clock",
+    "blocks_bomb", "blocks_full", "twinkle", "stackwell", "brisolt",
+};
+
 INSTANTIATE_TEST_SUITE_P(EveryGame, Languages,
-                         testing::Combine(testing::Values("hub", "store", "kelvaro", "tenfold", "hexa",
-                                                          "twinkle", "stackwell", "brisolt"),
+                         testing::Combine(testing::ValuesIn(kWalked),
                                           testing::Values(Language::English, Language::Chinese)),
                          [](const auto& info) {
                            return fmt::format("{}_{}", std::get<0>(info.param),

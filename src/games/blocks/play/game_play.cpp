@@ -40,7 +40,7 @@ void GamePlay::Open(GameMode mode) {
 void GamePlay::OnCreate() {
   BecomeInstance();
   FitTallScreen();
-  Timer->OnBarCompelete.Connect(*this, [this] { LoadGameOver("Time bar was over!"); });
+  Timer->OnBarCompelete.Connect(*this, [this] { LoadGameOver(Tr("时间用完了!", "Time bar was over!")); });
 
   GameDataManager& data = *GameDataManager::instance();
   const bool resumes = std::exchange(data.PlayFromLastStatus, false);

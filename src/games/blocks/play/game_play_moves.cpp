@@ -111,7 +111,7 @@ void GamePlay::SettleDrop() {
   CheckForRestObjectPlacing();
   ++TotalMoves;
   if (GamePlayMode() == GameMode::bomb && bombs->BombCounter(TotalMoves))
-    LoadGameOver("Bomb counter was over!");
+    LoadGameOver(Tr("炸弹倒计时结束了!", "Bomb counter was over!"));
   SaveBoardData();
 }
 
