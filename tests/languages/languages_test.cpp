@@ -301,6 +301,7 @@ void WalkWendary(Languages& t) {
 void WalkSudoku(Languages& t) {
   t.Start();
   t.Go({"BtnSudoku", "Four_btn", "Level1"});
+  t.Go({"Step_btn_01", "Step_btn_02", "Step_btn_03"});  // The first board teaches.
   t.Go({"Pause_btn", "Continue_btn"});
   Sudoku::GamePanel& board = t.driver->Find("PalaceGridBoxBG")->Parent()->Get<Sudoku::GamePanel>();
   Sudoku::Digits topic;
@@ -315,6 +316,9 @@ void WalkSudoku(Languages& t) {
     t.driver->Tap(Driver::PixelOf(*board.candidateNumberBox->Children()[solution[index] - 1]));
   }
   t.Settle(1.5);
+  if (t.language() == Language::English) {
+    EXPECT_THAT(t.driver->TextOf("BOX/TimerText"), testing::StartsWith("Time: "));
+  }
 }
 
 void WalkKlotski(Languages& t) {
@@ -414,7 +418,7 @@ TEST_P(Languages, EveryScreenReadsInTheDisplayLanguage) { kWalks.at(std::get<0>(
 
 const std::string_view kWalked[] = {
     "hub",         "store",       "kelvaro", "tenfold",   "hexa",    "blocks_clock",
-    "blocks_bomb", "blocks_full", "twinkle", "stackwell", "brisolt",
+    "blocks_bomb", "blocks_full", "twinkle", "stackwell", "brisolt", "sudoku",
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, Languages,
