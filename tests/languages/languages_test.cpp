@@ -390,7 +390,7 @@ void WalkFill(Languages& t) {
   }
   t.Settle(1.7);
   t.Back(1.7);
-  t.Go({"btnShop", "btnClose", "btnGC", "btnStart"});
+  t.Go({"btnShop", "btnClose", "btnGC", "btnClose", "btnStart"});
 }
 
 const std::map<std::string_view, void (*)(Languages&)> kWalks = {
@@ -417,8 +417,8 @@ const std::map<std::string_view, void (*)(Languages&)> kWalks = {
 TEST_P(Languages, EveryScreenReadsInTheDisplayLanguage) { kWalks.at(std::get<0>(GetParam()))(*this); }
 
 const std::string_view kWalked[] = {
-    "hub",         "store",   "kelvaro",   "tenfold", "hexa",   "blocks_clock", "blocks_bomb",
-    "blocks_full", "twinkle", "stackwell", "brisolt", "sudoku", "klotski",      "oneline",
+    "hub",     "store",     "kelvaro", "tenfold", "hexa",    "blocks_clock", "blocks_bomb", "blocks_full",
+    "twinkle", "stackwell", "brisolt", "sudoku",  "klotski", "oneline",      "fill",
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, Languages,
