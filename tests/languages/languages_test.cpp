@@ -418,7 +418,7 @@ TEST_P(Languages, EveryScreenReadsInTheDisplayLanguage) { kWalks.at(std::get<0>(
 
 const std::string_view kWalked[] = {
     "hub",     "store",     "kelvaro", "tenfold", "hexa",    "blocks_clock", "blocks_bomb", "blocks_full",
-    "twinkle", "stackwell", "brisolt", "sudoku",  "klotski", "oneline",      "fill",
+    "twinkle", "stackwell", "brisolt", "sudoku",  "klotski", "oneline",      "fill",        "wendary",
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, Languages,
