@@ -417,8 +417,9 @@ const std::map<std::string_view, void (*)(Languages&)> kWalks = {
 TEST_P(Languages, EveryScreenReadsInTheDisplayLanguage) { kWalks.at(std::get<0>(GetParam()))(*this); }
 
 const std::string_view kWalked[] = {
-    "hub",     "store",     "kelvaro", "tenfold", "hexa",    "blocks_clock", "blocks_bomb", "blocks_full",
-    "twinkle", "stackwell", "brisolt", "sudoku",  "klotski", "oneline",      "fill",        "wendary",
+    "hub",         "store",       "kelvaro", "tenfold",   "hexa",    "blocks_clock",
+    "blocks_bomb", "blocks_full", "twinkle", "stackwell", "brisolt", "sudoku",
+    "klotski",     "oneline",     "fill",    "wendary",   "linkway",
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, Languages,

@@ -6,7 +6,6 @@
 #include "games/drawlines/play/mission.h"
 #include "platform/files.h"
 #include "platform/log.h"
-#include "services/config.h"
 #include "services/level_controller.h"
 
 namespace dozen::DrawLines {
@@ -69,7 +68,6 @@ void DataManager::OnCreate() {
       GetFilterdMissionsData(sceneMissionsData, LoadMissionsDataFromFile().value_or(MissionsData{}));
   filterdMissionsData() = std::move(merged.filterdMissionsData);
   if (merged.needsToSaveNewData) SaveMissionsDataToFile(filterdMissionsData());
-  if (IsEnglish()) ShowEnglishTitles();
 }
 
 MissionsData DataManager::LoadMissionsDataFromScene() {
@@ -79,15 +77,6 @@ MissionsData DataManager::LoadMissionsDataFromScene() {
     mission->ShowProgress();
   }
   return list;
-}
-
-void DataManager::ShowEnglishTitles() {
-  constexpr const char* kTitles[] = {"Beginner", "Junior", "Middle", "Advanced", "Expert", "Master"};
-  for (const Mission* mission : node().GetAll<Mission>()) {
-    if (mission->ID < kFirstMission || mission->ID > kLastMission) continue;
-    mission->title->fontSize = 40 * kUnit;
-    mission->title->text = kTitles[mission->ID - kFirstMission];
-  }
 }
 
 }  // namespace dozen::DrawLines
