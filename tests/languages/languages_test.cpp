@@ -336,8 +336,13 @@ void WalkKlotski(Languages& t) {
 }
 
 void WalkPlumber(Languages& t) {
+  t.options.preferences.emplace_back("LastSpinDate", std::string("0"));  // The daily wheel is due.
   t.Start();
-  t.Go({"BtnPlumber", "Easy", "Easy_1", "Footer/Hint"});
+  t.Go("BtnPlumber");
+  t.Go("Spin");
+  t.Settle(10);
+  t.Back();
+  t.Go({"Easy", "Easy_1", "Footer/Hint"});  // The hint solves the first level.
   t.Settle(3);
 }
 
@@ -419,7 +424,7 @@ TEST_P(Languages, EveryScreenReadsInTheDisplayLanguage) { kWalks.at(std::get<0>(
 const std::string_view kWalked[] = {
     "hub",         "store",       "kelvaro", "tenfold",   "hexa",    "blocks_clock",
     "blocks_bomb", "blocks_full", "twinkle", "stackwell", "brisolt", "sudoku",
-    "klotski",     "oneline",     "fill",    "wendary",   "linkway",
+    "klotski",     "oneline",     "fill",    "wendary",   "linkway", "plumber",
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, Languages,
