@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 
+#include "app/desktop_host.h"
+#include "app/sheet.h"
 #include "games/blocks/play/game_play.h"
 #include "games/blocks/rules/document.h"
 #include "games/drawlines/play/game_manager.h"
@@ -18,6 +20,9 @@
 #include "games/oneline/rules/grid_manager.h"
 #include "games/shikaku/play/game_data.h"
 #include "games/sudoku/play/game_panel.h"
+#include "platform/share.h"
+#include "platform/social.h"
+#include "style/screens.h"
 #include "tests/player/player_test.h"
 #include "tools/levels/kelvaro/solver.h"
 #include "tools/levels/klotski/solver.h"
@@ -95,6 +100,7 @@ class Languages : public PlayerTest,
   Language language() const { return std::get<1>(GetParam()); }
 
   using PlayerTest::driver;
+  using PlayerTest::LoadTestScene;
   using PlayerTest::options;
   using PlayerTest::Start;
   using PlayerTest::StartAsNewPlayer;
@@ -175,6 +181,34 @@ void WalkStore(Languages& t) {
     return;
   }
   t.Go({"store", "Buy"});
+}
+
+/// The sheets that the desktop stands in for the phone's own dialogs with: the store account, a payment,
+/// pages that are not set, the games service and sharing.
+void WalkHostSheets(Languages& t) {
+  t.Start();
+  t.LoadTestScene([] { style::NewScreen(); });
+  DesktopHost host;
+  const auto social = platform::MakeDesktopSocial(t.language(), ShowNotice);
+  const auto share = platform::MakeDesktopShareChooser(t.driver->system, t.language(), ShowNotice);
+  const std::function<void()> asks[] = {
+      [&] { host.loginVivoAccount(); },
+      [&] { host.doPay(1000); },
+      [&] { host.GoRate(1); },
+      [&] { host.GoMoreGame(1); },
+      [&] { host.GoPrivacy(1); },
+      [&] { social->ShowLeaderboard(); },
+      [&] { social->ShowAchievements(); },
+      [&] {
+        using platform::ShareIntent;
+        share->Share({ShareIntent::kActionSend, "text/plain", {{ShareIntent::kExtraText, "Dozen"}}});
+      },
+  };
+  for (const auto& ask : asks) {
+    ask();
+    t.Settle(0.5);
+    t.Go("Sheet/Content/Confirm", 0.5);
+  }
 }
 
 void WalkKelvaro(Languages& t) {
@@ -400,6 +434,7 @@ void WalkFill(Languages& t) {
 
 const std::map<std::string_view, void (*)(Languages&)> kWalks = {
     {"hub", WalkHub},
+    {"host", WalkHostSheets},
     {"store", WalkStore},
     {"kelvaro", WalkKelvaro},
     {"tenfold", WalkTenfold},
@@ -422,9 +457,9 @@ const std::map<std::string_view, void (*)(Languages&)> kWalks = {
 TEST_P(Languages, EveryScreenReadsInTheDisplayLanguage) { kWalks.at(std::get<0>(GetParam()))(*this); }
 
 const std::string_view kWalked[] = {
-    "hub",         "store",       "kelvaro", "tenfold",   "hexa",    "blocks_clock",
-    "blocks_bomb", "blocks_full", "twinkle", "stackwell", "brisolt", "sudoku",
-    "klotski",     "oneline",     "fill",    "wendary",   "linkway", "plumber",
+    "hub",         "store",   "kelvaro",   "tenfold", "hexa",   "blocks_clock", "blocks_bomb",
+    "blocks_full", "twinkle", "stackwell", "brisolt", "sudoku", "klotski",      "oneline",
+    "fill",        "wendary", "linkway",   "plumber", "host",
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, Languages,
