@@ -23,6 +23,7 @@
 #include "platform/share.h"
 #include "platform/social.h"
 #include "style/screens.h"
+#include "tests/games/twinkle/twinkle_test.h"
 #include "tests/player/player_test.h"
 #include "tools/levels/kelvaro/solver.h"
 #include "tools/levels/klotski/solver.h"
@@ -284,6 +285,32 @@ void WalkTwinkle(Languages& t) {
   t.Go("btnExit");
 }
 
+/// A stored game of level 1 on `rows`, in which the pair in the bottom row at column `x` is popped.
+void PopTwinklePair(Languages& t, std::initializer_list<std::string> rows, int score, int x) {
+  using namespace twinkle;
+  t.options.preferences.insert(t.options.preferences.begin(), {{"TwinkleGameState", 1},
+                                                               {"TwinkleLevel", 1},
+                                                               {"TwinkleScore", score},
+                                                               {"TwinkleSlots", WriteBoard(BoardOf(rows))}});
+  t.Start();
+  t.Go({"BtnEliminate", "twinkle"});
+  t.Settle(3);
+  TwinkleGamePlay& game = *TwinkleGamePlay::instance();
+  for (int tap = 0; tap < 2; ++tap)
+    t.driver->Tap(Driver::PixelOf(*game.StarBack, game.geometry.PositionOf(x, 9)));
+  for (int second = 0; second < 8; ++second) t.Settle(1);  // The leftover stars' bonus, and what follows.
+}
+
+void WalkTwinkleLevelUp(Languages& t) {
+  PopTwinklePair(t, {"1123"}, 0, 0);
+  EXPECT_EQ(twinkle::TwinkleGamePlay::instance()->currentLevel, 2);
+}
+
+void WalkTwinkleLoss(Languages& t) {
+  PopTwinklePair(t, {"1212121212", "3434343455"}, 580, 9);
+  t.Go("PlayAgain");
+}
+
 void WalkStackwell(Languages& t) {
   t.Start();
   t.Go({"BtnEliminate", "stackwell"});
@@ -443,6 +470,8 @@ const std::map<std::string_view, void (*)(Languages&)> kWalks = {
     {"blocks_bomb", WalkBlocksBomb},
     {"blocks_full", WalkBlocksFull},
     {"twinkle", WalkTwinkle},
+    {"twinkle_up", WalkTwinkleLevelUp},
+    {"twinkle_lost", WalkTwinkleLoss},
     {"stackwell", WalkStackwell},
     {"brisolt", WalkBrisolt},
     {"linkway", WalkLinkway},
@@ -459,7 +488,7 @@ TEST_P(Languages, EveryScreenReadsInTheDisplayLanguage) { kWalks.at(std::get<0>(
 const std::string_view kWalked[] = {
     "hub",         "store",   "kelvaro",   "tenfold", "hexa",   "blocks_clock", "blocks_bomb",
     "blocks_full", "twinkle", "stackwell", "brisolt", "sudoku", "klotski",      "oneline",
-    "fill",        "wendary", "linkway",   "plumber", "host",
+    "fill",        "wendary", "linkway",   "plumber", "host",   "twinkle_up",   "twinkle_lost",
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, Languages,
