@@ -231,6 +231,14 @@ void WalkBlocks(Languages& t, std::string_view board) {
   t.Go({"BtnEliminate", board});
   if (t.driver->CanTap("Skip")) t.Go("Skip");  // The guided first game.
   t.Go("Tools/Refresh");                       // No coins.
+  if (board == "tenfold") {
+    for (const char* mode : {"timer", "plus", "bomb"}) {  // Each mode shows its lesson the first time.
+      t.Go({"paused", "SettingContent/Modes", mode});
+      for (int page = 0; page < 5 && !t.driver->CanTap("paused"); ++page) {
+        t.Go(t.driver->CanTap("Ok") ? "Ok" : "Skip");
+      }
+    }
+  }
   t.Go({"paused", "SettingContent/Home"});
 }
 
