@@ -8,8 +8,11 @@
 
 #include "app/desktop_host.h"
 #include "app/sheet.h"
+#include "games/ballpath/play/board.h"
 #include "games/blocks/play/game_play.h"
 #include "games/blocks/rules/document.h"
+#include "games/brisolt/play/tile_region.h"
+#include "games/brisolt/rules/hex.h"
 #include "games/drawlines/play/game_manager.h"
 #include "games/drawlines/play/levels_table.h"
 #include "games/drawlines/play/mission.h"
@@ -25,6 +28,7 @@
 #include "style/screens.h"
 #include "tests/games/twinkle/twinkle_test.h"
 #include "tests/player/player_test.h"
+#include "tools/levels/ballpath/solver.h"
 #include "tools/levels/kelvaro/solver.h"
 #include "tools/levels/klotski/solver.h"
 #include "tools/levels/sudoku/solver.h"
@@ -330,8 +334,21 @@ void WalkStackwell(Languages& t) {
 void WalkBrisolt(Languages& t) {
   t.Start();
   t.Go({"BthShape", "World", "Level1"});
-  t.Go({"Footer/Hint", "Footer/Hint", "Header/Back"});
-  t.Go({"Content/Menu", "ButtonBack", "ButtonBack"});
+  t.Go({"Footer/Hint", "Footer/Hint", "Header/Back", "Content/Continue"});
+  using namespace Brisolt;
+  TileRegion& region = *TileRegion::instance();
+  for (const Piece* piece : region.pieces()) {
+    if (piece->info.isRedundant) continue;
+    const Vec2 grip = Driver::PixelOf(piece->node());
+    t.driver->Down(grip);
+    t.driver->Wait(0.1);
+    t.driver->Move(grip + Driver::PixelOf(region.node(), GetLocalPosition(piece->info.center())) -
+                   Driver::PixelOf(piece->node()));
+    t.driver->Up();
+    t.driver->Wait(0.1);
+  }
+  for (int second = 0; second < 3; ++second) t.Settle(1);
+  t.Go("Next");
 }
 
 void WalkLinkway(Languages& t) {
@@ -360,11 +377,20 @@ void WalkLinkway(Languages& t) {
 
 void WalkWendary(Languages& t) {
   t.Start();
-  t.Go({"BtnWendary", "Classic", "World_Item"});
-  t.Back();
-  t.Back();
-  t.Go({"Play", "Bar/Pause"});
-  t.Go({"ToMenu", "Header/Back", "Header/Back", "Header/Back"});
+  t.Go({"BtnWendary", "Play", "Bar/Pause", "ToMenu", "Header/Back", "Header/Back"});
+  t.Go({"Classic", "World_Item", "Level1"});
+  using namespace Wendary;
+  const Board& board = *Board::instance();
+  const auto pixel = [&board](Vec2 cell) {
+    return Driver::PixelOf(board.node(), (cell + 0.5f) * board.node().Size() / Vec2(board.level().size));
+  };
+  const std::vector<Move> moves = Solve(board.level()).value();
+  for (const Move& move : moves) {
+    t.driver->Drag(pixel(move.from), pixel(move.to), 2);
+    t.driver->Wait(0.05);
+  }
+  for (int wait = 0; wait < 20 && !t.driver->Sees("Content/Next"); ++wait) t.Settle(0.4);  // The ball's run.
+  t.Go("Content/Next");
 }
 
 void WalkSudoku(Languages& t) {
