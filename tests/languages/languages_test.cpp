@@ -354,7 +354,8 @@ void WalkBrisolt(Languages& t) {
 void WalkLinkway(Languages& t) {
   t.Start();
   t.Go("BtnDrawline");
-  t.Go({"HowToPlay", "Header/Back", "Options", "Header/Back", "Mission-4"});
+  t.Go({"HowToPlay", "Header/Back", "Options", "Reset", "NoButton", "Header/Back"});
+  t.Go({"Footer/Exit", "ExitButtons/Panel/Quit", "NoButton", "ExitButtons/Panel/Close", "Mission-4"});
   t.Go("Level-1", 0.1);
   if (t.language() == Language::English) {
     EXPECT_EQ(t.driver->TextOf("LevelText/Level"), "Level 1");
@@ -396,7 +397,12 @@ void WalkWendary(Languages& t) {
 void WalkSudoku(Languages& t) {
   t.Start();
   t.Go({"BtnSudoku", "Four_btn", "Level1"});
-  t.Go({"Step_btn_01", "Step_btn_02", "Step_btn_03"});  // The first board teaches.
+  for (const char* step : {"Step_btn_01", "Step_btn_02", "Step_btn_03"})
+    t.Go(step, 1.5);  // The first board teaches.
+  t.Go("GoHelp_btn", 1.5);
+  EXPECT_TRUE(t.driver->CanTap("NextPage_btn"));
+  for (int page = 0; page < 4 && t.driver->CanTap("NextPage_btn"); ++page) t.Go("NextPage_btn", 1.5);
+  t.Back();
   t.Go({"Pause_btn", "Continue_btn"});
   Sudoku::GamePanel& board = t.driver->Find("PalaceGridBoxBG")->Parent()->Get<Sudoku::GamePanel>();
   Sudoku::Digits topic;
