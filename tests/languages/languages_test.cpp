@@ -8,6 +8,7 @@
 
 #include "app/desktop_host.h"
 #include "app/sheet.h"
+#include "engine/scenes.h"
 #include "games/ballpath/play/board.h"
 #include "games/blocks/play/game_play.h"
 #include "games/blocks/rules/document.h"
@@ -214,6 +215,9 @@ void WalkHostSheets(Languages& t) {
     t.Settle(0.5);
     t.Go("Sheet/Content/Confirm", 0.5);
   }
+  Instantiate("Prefabs/RateIt").SetName("RateIt");  // What a game offers now and then after a level.
+  t.Settle(0.5);
+  t.Go("RateIt/Bg/No");
 }
 
 void WalkKelvaro(Languages& t) {
