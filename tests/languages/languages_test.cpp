@@ -125,8 +125,9 @@ class Languages : public PlayerTest,
   }
 
   void Judge(const std::string& text, const std::string& where) {
-    if (!Foreign(text, language()).empty())
+    if (!Foreign(text, language()).empty()) {
       found_.try_emplace(text, fmt::format("{} in {}", where, driver->Scene()));
+    }
   }
 
   /// Taps, waits for what opens, and reads the screen.
@@ -164,7 +165,7 @@ class Languages : public PlayerTest,
   std::map<std::string, std::string> found_;
 };
 
-// Each walk starts on the hub and ends where it likes.
+// Each walk starts the app as it needs and may end anywhere.
 
 void WalkHub(Languages& t) {
   t.StartAsNewPlayer();
