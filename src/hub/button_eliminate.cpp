@@ -8,6 +8,7 @@
 #include "services/music.h"
 #include "services/page.h"
 #include "services/sound.h"
+#include "style/basics.h"
 
 namespace dozen::hub {
 namespace {
@@ -47,7 +48,10 @@ void ButtonEliminate::GoKelvaro() {
   if (Config::SharedConfig().isFirstKelvaro) {
     StartGame("Kelvaro/Kelvaro_Scene", [] { Config::SharedConfig().isFirstKelvaro = false; });
   } else {
-    AdsManager::ShowTips("限时活动", "推箱子模式为限时活动，请明天再来哟！！！", "好的");
+    AdsManager::ShowTips(Tr("限时活动", "Limited-time event"),
+                         Tr("推箱子模式为限时活动，请明天再来哟！！！",
+                            "Kelvaro is a limited-time event. Come back tomorrow!!!"),
+                         Tr("好的", "OK"));
   }
 }
 

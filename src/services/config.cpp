@@ -11,6 +11,7 @@
 #include "engine/statics.h"
 #include "platform/log.h"
 #include "services/register_page.h"
+#include "style/basics.h"
 
 namespace dozen {
 namespace {
@@ -126,9 +127,7 @@ bool Config::IsSupportIAP() const {
          IsOneOf(ChannelString, {"oppo", "vivo", "meizu", "xiaomi", "jinli", "lenovo", "wifi"});
 }
 
-int Config::IsChinese() const {
-  return Device::Current().settings.language == platform::Language::English ? kEnglish : kChinese;
-}
+int Config::IsChinese() const { return ShowsEnglish() ? kEnglish : kChinese; }
 
 bool Config::SupportVideoAds() const {
   return IsOneOf(ChannelString, {"baidu", "qq"}) || ChannelString.starts_with("gc_");

@@ -6,8 +6,10 @@
 
 namespace dozen {
 
+bool ShowsEnglish() { return Device::Current().settings.language == platform::Language::English; }
+
 std::string Tr(std::string_view chinese, std::string_view english) {
-  return std::string(Device::Current().settings.language == platform::Language::English ? english : chinese);
+  return std::string(ShowsEnglish() ? english : chinese);
 }
 
 namespace style {

@@ -16,7 +16,9 @@
 
 namespace dozen {
 
-/// English on an English system, Chinese on every other.
+/// The display language: English on an English system, Chinese on every other.
+bool ShowsEnglish();
+/// The text in the display language.
 std::string Tr(std::string_view chinese, std::string_view english);
 
 namespace style {

@@ -102,8 +102,9 @@ TEST_F(Hub, EveryButtonStartsItsGame) {
   TapAndSettle("BtnKelvaro");
   EXPECT_EQ(driver->Scene(), "Home");
   EXPECT_THAT(driver->host.TakeCalls(),
-              ElementsAre(RecordedCall{"ShowTips",
-                                       {"限时活动", "推箱子模式为限时活动，请明天再来哟！！！", "好的"}}));
+              ElementsAre(RecordedCall{
+                  "ShowTips",
+                  {"Limited-time event", "Kelvaro is a limited-time event. Come back tomorrow!!!", "OK"}}));
 }
 
 TEST_F(Hub, SigningInPaysOnceADayOverACycleOfSeven) {

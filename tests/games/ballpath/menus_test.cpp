@@ -13,7 +13,7 @@ TEST_F(BallpathTest, ANewPlayerHasOneWorldAndOneLevelAndIsShownTheFirstMove) {
   Open({"BtnWendary", "Classic", "World_Item1"});
   EXPECT_EQ(driver->TextOf("World_Item/Progress"), "0/60");
   TapAndSettle("World_Item");
-  EXPECT_EQ(driver->TextOf("Header/Title"), "新手");
+  EXPECT_EQ(driver->TextOf("Header/Title"), "Beginner");
   EXPECT_FALSE(driver->CanTap("Level2"));
   TapAndSettle("Level1");
   EXPECT_TRUE(FindNode("Hand"));

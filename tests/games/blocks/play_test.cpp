@@ -248,7 +248,7 @@ TEST_F(BlocksPlay, ThreeRevivesAreAllThatAVisitAllows) {
   for (int left = 3; left >= 0; --left) {
     while (Game().IsRunning()) ASSERT_NO_FATAL_FAILURE(PlayOneMove(Care::Careless));
     WaitForGameOver();
-    EXPECT_EQ(driver->TextOf("useTimes"), fmt::format("剩余{}次机会", left));
+    EXPECT_EQ(driver->TextOf("useTimes"), fmt::format("{} chance{} left", left, left == 1 ? "" : "s"));
     ASSERT_EQ(driver->CanTap("Revive"), left > 0);
     const Vec2 button = driver->CentreOf("Revive");
     for (int impatient = 0; impatient < 2; ++impatient) driver->Tap(button);

@@ -17,7 +17,7 @@ TEST_P(DrawLinesWalk, EveryLevelIsWonByDragging) {
       LevelsTable::currentLevelID() = level;
       Game().CreateNewLevel();
     }
-    ASSERT_EQ(driver->TextOf("LevelText/Level"), fmt::format("Level{}", level));
+    ASSERT_EQ(driver->TextOf("LevelText/Level"), fmt::format("Level {}", level));
     Solve();
     ASSERT_EQ(Saved(mission, level).starsLevel, StarsNumber::THREE);
     EXPECT_EQ(LevelController::GetMaxLevel(SideOfMission(mission)), level + 1);

@@ -16,7 +16,7 @@ TEST_F(KlotskiTest, TheEightiethStarOpensTheSecondWorld) {
 
   Prefs().SetInt("unclock_bar_num_star_level_1_27", 2);
   Open({"Header/Back", "BtnKlotski", "World2"});
-  EXPECT_EQ(driver->TextOf("Header/Title"), "高级");
+  EXPECT_EQ(driver->TextOf("Header/Title"), "Advanced");
 }
 
 TEST_F(KlotskiTest, TheLevelScreenOpensOnTheNewestLevelAndTurnsItsPages) {

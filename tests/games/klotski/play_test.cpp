@@ -67,7 +67,7 @@ TEST_F(KlotskiPlay, ASolvedBoardTakesNoMoreInput) {
   driver->Tap("Footer/Replay");
   driver->Press(Key::Back);
   driver->Wait(1);
-  EXPECT_EQ(driver->TextOf("Content/Moves"), "步数                3");
+  EXPECT_EQ(driver->TextOf("Content/Moves"), "Moves               3");
   EXPECT_EQ(LevelController::GetBestMove(1, 1, 0), 3);
 }
 
@@ -77,7 +77,7 @@ TEST_F(KlotskiPlay, RecordsOnlyImproveAndSurviveARestart) {
   for (const auto& [moves, best, stars] : attempts) {
     SolveIn(moves);
     driver->Wait(1);
-    EXPECT_EQ(driver->TextOf("Content/Best"), fmt::format("最高纪录            {}", best));
+    EXPECT_EQ(driver->TextOf("Content/Best"), fmt::format("Best                {}", best));
     EXPECT_EQ(LevelController::GetNumStarInWorld(1, 1, 0), stars);
     TapAndSettle("Content/Replay");
   }

@@ -21,7 +21,7 @@ TEST_P(KlotskiWalk, EveryLevelIsWonWithThreeStarsByDragging) {
       TapAndSettle("Footer/Replay");
     }
     SolveLevel();
-    ASSERT_EQ(driver->TextOf("Content/Title"), fmt::format("关卡{}", level));
+    ASSERT_EQ(driver->TextOf("Content/Title"), fmt::format("Level {}", level));
     EXPECT_EQ(LevelController::GetNumStarInWorld(world, level, 0), 3);
     EXPECT_EQ(LevelController::GetUnlockLevel(world), level + 1);
     TapAndSettle("Content/Next");

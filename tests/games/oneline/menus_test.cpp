@@ -29,7 +29,7 @@ TEST_F(OneLineTest, TheTwentyFifthLevelOpensTheNextWorldForGood) {
   GivePassed({24});
   Start();
   Open({"BtnOneLine", "World2"});
-  EXPECT_EQ(driver->TextOf("Content/Message"), "必须全部通过新手的前25关才进入初级");
+  EXPECT_EQ(driver->TextOf("Content/Message"), "Pass the first 25 levels of Beginner to enter Junior.");
   driver->Press(Key::Back);
   Open({"World1"});
   EXPECT_FALSE(driver->Sees("Level16/Hint"));
@@ -40,7 +40,7 @@ TEST_F(OneLineTest, TheTwentyFifthLevelOpensTheNextWorldForGood) {
   Open({"BtnOneLine"});
   EXPECT_EQ(driver->TextOf("World1/Button/ProgressText"), "25 / 50");
   Open({"World2", "Level1"});
-  EXPECT_EQ(driver->TextOf("PackageName"), "初级");
+  EXPECT_EQ(driver->TextOf("PackageName"), "Junior");
 }
 
 TEST_F(OneLineTest, EveryScreenLeadsBackAndEachSceneBringsTheNextTrack) {

@@ -19,7 +19,7 @@ TEST_P(OneLineWalk, EveryLevelIsWonInOneStroke) {
       Chosen().levelSelected = level;
       TapAndSettle("Footer/Reset");
     }
-    ASSERT_EQ(driver->TextOf("Header/Title"), fmt::format("第 {} 关", level));
+    ASSERT_EQ(driver->TextOf("Header/Title"), fmt::format("Level {}", level));
     SolveLevel();
     ASSERT_TRUE(Saved().IsLevelCrossed(world, level));
     driver->Tap("Content/Next");

@@ -28,7 +28,7 @@ TEST_F(ShikakuMenus, TheBackKeyLeadsByTheMainMenuToTheHubAndEndsTheVisit) {
   ASSERT_TRUE(driver->CanTap("btnStart"));
 
   Go({"btnStart", "btnhard", "confirm"});
-  EXPECT_EQ(driver->TextOf("lb_level"), "第1关");
+  EXPECT_EQ(driver->TextOf("lb_level"), "Level 1");
   PressBack();
   ASSERT_TRUE(driver->CanTap("btnStart")) << "also from a level that was reached through the main menu";
 
@@ -118,9 +118,10 @@ TEST_F(ShikakuMenus, SignsInOnceAVisitAndThenShowsTheLeaderboard) {
                                    "LoadAchievementDescriptions", "ShowLeaderboard"));
 }
 
-TEST_F(ShikakuMenus, OnlyAChineseSystemGetsTheChineseTable) {
+TEST_F(ShikakuMenus, TheTableFollowsTheDisplayLanguage) {
   for (const auto& [language, text] :
-       {std::pair(platform::Language::Chinese, "简单"), std::pair(platform::Language::Other, "Easy")}) {
+       {std::pair(platform::Language::Chinese, "简单"), std::pair(platform::Language::Other, "简单"),
+        std::pair(platform::Language::English, "Easy")}) {
     options.settings.language = language;
     Start();
     Go({"BtnFill"});

@@ -60,7 +60,7 @@ TEST_F(ShikakuPlay, RetryWipesTheBoard) {
   EXPECT_EQ(Data().grid->ColorAt({1, 0}), Grid::kBlank);
   SolveLevel();
   Go({"btnRetry"});
-  EXPECT_EQ(driver->TextOf("lb_level"), "第1关");
+  EXPECT_EQ(driver->TextOf("lb_level"), "Level 1");
   EXPECT_FALSE(Data().grid->IsFull() || driver->Sees("WinPanel"));
 }
 
@@ -91,7 +91,7 @@ TEST_F(ShikakuPlay, HastyTapsOnTheWinPanelSkipNoLevelAndLeaveNoPanelBehind) {
   ASSERT_TRUE(driver->CanTap("btnConti"));
   driver->Tap("btnConti");
   Go({"btnConti"});
-  EXPECT_EQ(driver->TextOf("lb_level"), "第2关");
+  EXPECT_EQ(driver->TextOf("lb_level"), "Level 2");
 }
 
 TEST_F(ShikakuPlay, ATipMarksAnUnfinishedRegionAndCostsOne) {

@@ -17,7 +17,7 @@ TEST_P(ShikakuWalk, EveryLevelIsWonByPainting) {
       Go({"btnLevel", "btnDiff"});
       ChooseLevel(difficulty, level);
     }
-    ASSERT_EQ(driver->TextOf("lb_level"), fmt::format("第{}关", level));
+    ASSERT_EQ(driver->TextOf("lb_level"), fmt::format("Level {}", level));
     SolveLevel();
     ASSERT_EQ(Prefs().GetInt(fmt::format("shikaku_{}_{}", difficulty, level - 1)), 1);
     if (level < totalLevel) TapAndSettle("btnConti");

@@ -356,7 +356,7 @@ TEST_F(StackwellTest, StatisticsAndTheSoundSwitchStoreNothing) {
 
 TEST_F(StackwellTest, ADamagedSaveIsLoggedAndPlayGoesOn) {
   PlayStored("junk!O|0$0$0|0$0$0|Block1|5$0$0|0$0$0|0", "9&9");
-  EXPECT_TRUE(TakeLogged("获取shape失败"));
+  EXPECT_TRUE(TakeLogged("the saved shapes could not be read"));
   EXPECT_TRUE(TakeLogged("NextShape"));
   EXPECT_EQ(Game().grid.Landed().size(), 1u);
   EXPECT_TRUE(Game().grid.currentShape());

@@ -133,7 +133,7 @@ TEST_F(SudokuMenus, ASizeWhoseFileFailsHasAnEmptyListAndTheOthersWork) {
     TapAndSettle("GoBack_btn");
   }
   Open({"Nine_btn", "Level1"});
-  EXPECT_EQ(driver->TextOf("LevelIdText"), "关卡01");
+  EXPECT_EQ(driver->TextOf("LevelIdText"), "Level 01");
   EXPECT_EQ(Prefs().GetInt(ProgressKey(kSix)), 50);
 }
 

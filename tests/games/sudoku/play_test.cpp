@@ -65,7 +65,7 @@ TEST_F(SudokuPlay, AFullBoardIsSolvedOnlyWithoutRepeatsAndOnlyABetterTimeIsKept)
   Tap({"R1C1", "Number1", "R1C2", "Number2", "R3C1", "Number1", "R3C2", "Number1", "R3C1", "Number2"});
   EXPECT_FALSE(driver->Sees("BOX"));
   TapAndSettle("Number1");
-  EXPECT_THAT(driver->TextOf("BOX/TimerText"), testing::MatchesRegex("用时：00:01:2[3-5]"));
+  EXPECT_THAT(driver->TextOf("BOX/TimerText"), testing::MatchesRegex("Time: 00:01:2[3-5]"));
   EXPECT_EQ(Prefs().GetString(key), "0,1,23");
 
   driver->Tap("BOX/Replay_btn");

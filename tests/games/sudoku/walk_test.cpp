@@ -20,14 +20,14 @@ TEST_P(SudokuWalk, EveryLevelIsWonByTapping) {
       GameFacade::Instance()->SetCurrentLevel(id);
       Open({"Pause_btn", "ButtonBox/Replay_btn"});
     }
-    ASSERT_EQ(Board().levelIdText->text, fmt::format("关卡{:02}", id));
+    ASSERT_EQ(Board().levelIdText->text, fmt::format("Level {:02}", id));
     FillBoard();
     ASSERT_EQ(Prefs().GetInt(ProgressKey(type)), id);
     driver->Tap("BOX/NextLevel_btn");
     driver->Wait(0.3);
     shown = id + 1;
   }
-  EXPECT_EQ(driver->TextOf("LevelIdText"), fmt::format("关卡{}", count));
+  EXPECT_EQ(driver->TextOf("LevelIdText"), fmt::format("Level {}", count));
 
   Restart();
   TapAndSettle("BtnSudoku");

@@ -5,6 +5,7 @@
 #include "kit/utils.h"
 #include "services/config.h"
 #include "services/sound.h"
+#include "style/basics.h"
 
 namespace dozen::Wendary {
 
@@ -41,6 +42,9 @@ void LevelButton::OnClick() {
   Sound::Click();
 }
 
-void ModeText::OnStart() { node().Get<Text>().text = kWorldNames[Prefs::currentWorld()].chinese; }
+void ModeText::OnStart() {
+  const WorldName& world = kWorldNames[Prefs::currentWorld()];
+  node().Get<Text>().text = Tr(world.chinese, world.english);
+}
 
 }  // namespace dozen::Wendary

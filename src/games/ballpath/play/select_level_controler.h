@@ -33,7 +33,7 @@ class LevelButton : public Component {
   int level_ = 0;
 };
 
-/// Gives its node's label the current world's Chinese name, in every language.
+/// Gives its node's label the current world's name.
 class ModeText : public Component {
  protected:
   void OnStart() override;

@@ -138,9 +138,7 @@ void BuildLevelScene() {
   const style::HeaderBar header = style::Header(canvas.AddChild("Header"), "");
   header.back.node().Add<kit::ButtonGotoScene>(kWorldScene, true).useKeyCode = true;
   header.title.node().SetY(24).Add<ModeText>();
-  const std::string mode = TitleOf(Prefs::currentMode());
-  style::Label(canvas.Child("Header").AddChild("Mode").SetY(-44),
-               Tr(mode, fmt::format("{} · {}", mode, kWorldNames[Prefs::currentWorld()].english)),
+  style::Label(canvas.Child("Header").AddChild("Mode").SetY(-44), TitleOf(Prefs::currentMode()),
                style::kSmallType, style::kQuietText);
   CoinCounter(header.right);
 

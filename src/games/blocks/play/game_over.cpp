@@ -9,6 +9,7 @@
 #include "games/blocks/play/game_play.h"
 #include "services/ads.h"
 #include "services/sound.h"
+#include "style/basics.h"
 #include "style/effects.h"
 
 namespace dozen::blocks {
@@ -19,7 +20,9 @@ void GameOver::OnEnable() { GameDataManager::instance()->ForgetSnapshots(); }
 
 void GameOver::OnStart() {
   GameController::instance()->PushWindow(node());
-  useTimes->text = fmt::format("剩余{}次机会", GamePlay::instance()->toolUseTimes);
+  const int left = GamePlay::instance()->toolUseTimes;
+  useTimes->text = Tr(fmt::format("剩余{}次机会", left),
+                      fmt::format("{} {} left", left, left == 1 ? "chance" : "chances"));
   reviveButton->SetInteractable(GamePlay::instance()->CanRevive());
   AdPacing::CountFailure("GameOverEliminate");
 }

@@ -26,8 +26,8 @@ constexpr float kBannerMoveSeconds = 0.7f, kBannerSeconds = 2, kBannerLeavingSec
 std::string ReasonText(Loss reason) {
   switch (reason) {
     case Loss::NoRoom: return Tr("无处安放!", "No Space to fit any block!");
-    case Loss::TimeUp: return "Time bar was over!";
-    case Loss::Bombs: return "Bomb counter was over!";
+    case Loss::TimeUp: return Tr("时间用完了!", "Time bar was over!");
+    case Loss::Bombs: return Tr("炸弹倒计时结束了!", "Bomb counter was over!");
   }
   return {};
 }

@@ -6,7 +6,6 @@
 #include "games/drawlines/play/mission.h"
 #include "platform/files.h"
 #include "platform/log.h"
-#include "services/config.h"
 #include "services/level_controller.h"
 
 namespace dozen::DrawLines {
@@ -74,7 +73,6 @@ void DataManager::OnCreate() {
       mission->ShowProgress(*data);
     }
   }
-  if (IsEnglish()) ShowEnglishTitles();
 }
 
 MissionsData DataManager::LoadMissionsDataFromScene() {
@@ -83,15 +81,6 @@ MissionsData DataManager::LoadMissionsDataFromScene() {
     list.push_back(MissionData::Fresh(mission->ID, mission->LevelCount()));
   }
   return list;
-}
-
-void DataManager::ShowEnglishTitles() {
-  constexpr const char* kTitles[] = {"Beginner", "Junior", "Middle", "Advanced", "Expert", "Master"};
-  for (const Mission* mission : node().GetAll<Mission>()) {
-    if (mission->ID < kFirstMission || mission->ID > kLastMission) continue;
-    mission->title->fontSize = 40 * kUnit;
-    mission->title->text = kTitles[mission->ID - kFirstMission];
-  }
 }
 
 }  // namespace dozen::DrawLines

@@ -35,7 +35,6 @@ class DataManager : public Component {
  private:
   /// Fresh records for the cards, which also get their progress texts.
   MissionsData LoadMissionsDataFromScene();
-  void ShowEnglishTitles();
 };
 
 }  // namespace dozen::DrawLines

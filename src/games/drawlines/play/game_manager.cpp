@@ -43,7 +43,7 @@ void GameManager::CreateNewLevel() try {
 
   Release();
   SetGuideStep(0);
-  levelText->text = Tr("关卡", "Level") + std::to_string(ID);
+  levelText->text = Tr("关卡", "Level ") + std::to_string(ID);
   board_ = Board(mission.rowsNumber, mission.colsNumber, level);
   grid->Build(mission.rowsNumber, mission.colsNumber, level);
   draggingElement->color = mission.missionColor.WithAlpha(draggingElementAlpha);

@@ -12,7 +12,6 @@
 #include "games/drawlines/play/mission.h"
 #include "platform/log.h"
 #include "services/ads.h"
-#include "services/config.h"
 #include "services/game_rate.h"
 #include "services/sound.h"
 #include "style/effects.h"
@@ -42,7 +41,6 @@ void UIEvents::OnStart() {
   } else if (Screen::Ratio() > 2.05f) {
     time.SetX(time.Position().x + 10 * kUnit);
   }
-  if (IsEnglish()) gameManager->timer->uiText().text = "Time : 0";
   OfferRating(LevelsTable::currentLevelID(), &node());
 }
 
@@ -85,12 +83,6 @@ void UIEvents::GamePauseButtonEvent() {
   Sound::Click();
   if (gameManager->isGuide() > 0) return;
   SetPaused(true);
-  if (IsEnglish()) {
-    linePaused->Child("label").Get<Text>().text = "Pause";
-    Text& sound = linePaused->Child("Sound").Get<Text>();
-    sound.text = "Sound";
-    sound.fontSize = 35 * kUnit;
-  }
   AdPacing::Request("GamePauseLinkway");
 }
 

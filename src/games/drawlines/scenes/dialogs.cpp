@@ -97,10 +97,10 @@ Node& AddPauseItems(UIEvents& events) {
   Node& paused = events.node().AddChild("LinePaused").SetOrder(kCardOrder);
   paused.Add<LinePauseDialog>();
   Node& card = style::DialogCard(paused.AddChild("Card"), {kWidth, 660}, "");
-  style::Label(paused.AddChild("label").SetY(218), "暂停", 72);
+  style::Label(paused.AddChild("label").SetY(218), Tr("暂停", "Pause"), 72);
 
   Node& row = paused.AddChild("Sound").SetPosition({52, 40}).SetSize({kRowWidth - 104, style::kControlSize});
-  style::Label(row, "音效", style::kButtonType).alignment = Anchor::kLeft;
+  style::Label(row, Tr("音效", "Sound"), style::kButtonType).alignment = Anchor::kLeft;
   style::Icon(row.AddChild("Icon").AnchorAt(Anchor::kLeft, {-68, 0}), "sound_on", style::kQuietText);
   Toggle& sound = style::Switch(row.AddChild("Toggle").AnchorAt(Anchor::kRight, {-82, 0}));
   sound.SetOn(Sound::IsEnabled());

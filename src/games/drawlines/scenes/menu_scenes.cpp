@@ -19,7 +19,8 @@ namespace {
 constexpr GridLayout kCards{.columns = 2, .cell = {476, 448}, .spacing = {32, 32}};
 
 void AddMissionCard(Node& parent, UIEvents& events, int index) {
-  constexpr const char* kTitles[] = {"新手", "初级", "中级", "高级", "专家", "大师"};
+  constexpr const char* kTitles[][2] = {{"新手", "Beginner"}, {"初级", "Junior"}, {"中级", "Middle"},
+                                        {"高级", "Advanced"}, {"专家", "Expert"}, {"大师", "Master"}};
   constexpr Color kColors[] = {style::kGreen,  style::kCyan,   style::kBlue,
                                style::kPurple, style::kOrange, style::kRed};
 
@@ -29,7 +30,8 @@ void AddMissionCard(Node& parent, UIEvents& events, int index) {
   style::CardButton(card).onClick.Connect(events,
                                           [&events, &mission] { events.MissionButtonEvent(&mission); });
 
-  mission.title = style::Label(card.AddChild("Title").SetY(-100), kTitles[index], style::kTitleType);
+  mission.title = style::Label(card.AddChild("Title").SetY(-100), Tr(kTitles[index][0], kTitles[index][1]),
+                               style::kTitleType);
   mission.progress =
       style::Label(card.AddChild("Progress").SetPosition({204, 50}), "", 42, style::kQuietText);
   mission.progress->alignment = Anchor::kRight;

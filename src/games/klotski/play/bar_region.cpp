@@ -25,7 +25,7 @@ constexpr float kEndDialogDelay = 0.5f;
 void BarRegion::OnStart() {
   const int world = LevelController::GetCurrentWorld();
   const int level = LevelController::GetCurrentLevel(world);
-  titleText->text = fmt::format("{} {:02}", Const::WORLD_NAMES[world - 1], level);
+  titleText->text = fmt::format("{} {:02}", WorldName(world), level);
   bestMoveText->SetNumber(LevelController::GetBestMove(world, level, 0));
   const bool loaded = LoadJsonLevel(world, level);
   ShowMoveCount();

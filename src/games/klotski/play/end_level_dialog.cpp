@@ -11,6 +11,7 @@
 #include "games/klotski/rules/stars.h"
 #include "kit/utils.h"
 #include "services/sound.h"
+#include "style/basics.h"
 #include "style/effects.h"
 
 namespace dozen::Klotski {
@@ -33,9 +34,9 @@ void EndLevelDialog::SetInfo(int moves, int designMove) {
   LevelController::SetBestMove(world, level, best);
   LevelController::SetNumStarInWorld(world, level, earned);
 
-  title->text = fmt::format("关卡{}", level);
-  moveText->text = fmt::format("步数{:16}{}", "", moves);
-  bestMoveText->text = fmt::format("最高纪录{:12}{}", "", best);
+  title->text = Tr(fmt::format("关卡{}", level), fmt::format("Level {}", level));
+  moveText->text = Tr(fmt::format("步数{:16}{}", "", moves), fmt::format("Moves{:15}{}", "", moves));
+  bestMoveText->text = Tr(fmt::format("最高纪录{:12}{}", "", best), fmt::format("Best{:16}{}", "", best));
   StartRoutine(AwardStars(earned));
   node().SetScale(DialogScale());
 }

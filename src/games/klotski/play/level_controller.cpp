@@ -5,6 +5,7 @@
 #include "engine/stored_int.h"
 #include "games/klotski/rules/const.h"
 #include "games/klotski/rules/stars.h"
+#include "style/basics.h"
 
 namespace dozen::Klotski::LevelController {
 namespace {
@@ -78,3 +79,11 @@ int GetNumStar(int level, int fallback) { return Stars(level).Get(fallback); }
 void SetNumStar(int level, int stars) { Stars(level).RaiseTo(stars); }
 
 }  // namespace dozen::Klotski::LevelController
+
+namespace dozen::Klotski {
+
+std::string WorldName(int world) {
+  return Tr(Const::WORLD_NAMES.at(world - 1), Const::WORLD_NAMES_EN.at(world - 1));
+}
+
+}  // namespace dozen::Klotski

@@ -2,6 +2,8 @@
 // and reads as missing.
 #pragma once
 
+#include <string>
+
 namespace dozen::Klotski::LevelController {
 
 int GetCurrentWorld();
@@ -37,3 +39,10 @@ int GetNumStar(int level, int fallback);
 void SetNumStar(int level, int stars);
 
 }  // namespace dozen::Klotski::LevelController
+
+namespace dozen::Klotski {
+
+/// The world's name in the display language. Worlds count from 1.
+std::string WorldName(int world);
+
+}  // namespace dozen::Klotski

@@ -33,7 +33,7 @@ void SelectLevelController::OnStart() {
   scrollRect->onPageChanged.Connect(*this, &SelectLevelController::OnPageChanged);
   scrollRect->SetPage((LevelController::GetUnlockLevel(world) - 1) / kLevelsPerPage);
 
-  titleText->text = Const::WORLD_NAMES[world - 1];
+  titleText->text = WorldName(world);
   starText->text = fmt::format("{}/{}", LevelController::CountStars(world), levels * kMaxStars);
   scrollRect->node().SetScale(TallScreenScale(2.1f));
 }

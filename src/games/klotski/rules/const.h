@@ -14,5 +14,7 @@ inline constexpr std::array<int, kWorldCount> WORLD_LEVELS{64, 64, 64, 64};
 inline constexpr std::array<int, kWorldCount> UNLOCK_STAR{0, 80, 150, 200};
 
 inline constexpr std::array<std::string_view, kWorldCount> WORLD_NAMES{"新手", "高级", "大师", "专家"};
+inline constexpr std::array<std::string_view, kWorldCount> WORLD_NAMES_EN{"Beginner", "Advanced", "Master",
+                                                                          "Expert"};
 
 }  // namespace dozen::Klotski::Const

@@ -20,13 +20,9 @@ namespace {
 
 void AddWorldCard(Node& canvas, WorldController& controller, int index) {
   constexpr Color kAccents[] = {style::kGreen, style::kCyan, style::kPurple, style::kOrange};
-  constexpr const char* kEnglishNames[] = {"Beginner", "Advanced", "Master", "Expert"};
 
   Node& node = canvas.AddChild(fmt::format("World{}", index + 1)).SetY(470 - 360 * index).SetSize({984, 312});
-  // The next screens give the world's Chinese name in every language, so the English card has both.
-  const std::string_view name = Const::WORLD_NAMES[index];
-  const style::ChoiceCard card =
-      style::Choice(node, Tr(name, fmt::format("{} {}", name, kEnglishNames[index])), kAccents[index]);
+  const style::ChoiceCard card = style::Choice(node, WorldName(index + 1), kAccents[index]);
   card.badge.AddChild("Picture").SetY(6).SetSize(164).Add<Image>(fmt::format("Pictures/world{}", index + 1));
   card.button.onClick.Connect(controller, [&controller, index] { controller.StartWorld(index); });
 

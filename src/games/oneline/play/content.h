@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "engine/node.h"
 #include "engine/statics.h"
@@ -21,6 +22,9 @@ inline constexpr const char* kStepLabelTemplate = "Prefabs/StepLabel";
 /// The colour of each world's badge.
 inline constexpr std::array<Color, LevelData::kWorldCount> kWorldAccents = {
     style::kGreen, style::kCyan, style::kPurple, style::kPink, style::kOrange, style::kYellow};
+
+/// The world's name in the display language. Worlds count from 1.
+std::string WorldName(int world);
 
 enum class DialogType { QuitGame, Pause, Settings, YesNo, Ok, Shop, Win, RateGame };
 enum class Sounds { Win, Line };

@@ -26,10 +26,17 @@ const PlayerDataObj& Progress() { return PlayerData::instance()->Progress(); }
 
 }  // namespace
 
-void UnlockPackageDialog::Show(std::span<const char* const> worldsName, int showMessageForWorld) {
-  worldNameText->text = worldsName[showMessageForWorld - 1];
-  messageText->text = fmt::format("必须全部通过{2}的前{1}关才进入{0}", worldNameText->text,
-                                  LevelData::prvLevelToCrossToUnLock, worldsName[showMessageForWorld - 2]);
+std::string WorldName(int world) {
+  return Tr(LevelData::worldNames.at(world - 1), LevelData::worldNamesEn.at(world - 1));
+}
+
+void UnlockPackageDialog::Show(int showMessageForWorld) {
+  worldNameText->text = WorldName(showMessageForWorld);
+  const std::string before = WorldName(showMessageForWorld - 1);
+  const int levels = LevelData::prvLevelToCrossToUnLock;
+  messageText->text =
+      Tr(fmt::format("必须全部通过{2}的前{1}关才进入{0}", worldNameText->text, levels, before),
+         fmt::format("Pass the first {1} levels of {2} to enter {0}.", worldNameText->text, levels, before));
   style::EaseIn(node().SetActive(true));
 }
 
@@ -57,7 +64,7 @@ void UIController::EnableWorldScreen() {
     const Node& item = *packagesContent->Children().at(world - 1);
     const bool open = Progress().IsWorldOpen(world);
     const int passed = Progress().LevelCrossedForOneWorld(world);
-    item.Child("PackageName").Get<Text>().text = LevelData::worldNames[world - 1];
+    item.Child("PackageName").Get<Text>().text = WorldName(world);
     item.Child("Button/Locked").SetActive(!open);
     item.Child("Button/ProgressText").SetActive(open).Get<Text>().text =
         fmt::format("{} / {}", passed, LevelData::totalLevelsPerWorld);
@@ -82,15 +89,14 @@ void UIController::EnableStageScreen() {
 }
 
 void UIController::EnableStageScreen(int indexWorld) {
-  if (!Progress().IsWorldOpen(indexWorld))
-    return unlockPackageDialog->Show(LevelData::worldNames, indexWorld);
+  if (!Progress().IsWorldOpen(indexWorld)) return unlockPackageDialog->Show(indexWorld);
   LevelSetup(indexWorld);
   EnableStageScreen();
 }
 
 void UIController::LevelSetup(int world) {
   Chosen().worldSelected = world;
-  levelsTitle->text = LevelData::worldNames.at(world - 1);
+  levelsTitle->text = WorldName(world);
   const std::vector<Node*>& buttons = levelsContent->Children();
   const int lastOpen = Progress().LastOpenLevel(world);
   for (int level = 1; level <= LevelData::totalLevelsPerWorld; ++level) {

@@ -1,8 +1,6 @@
 // The selection scene: the list of worlds and a world's levels.
 #pragma once
 
-#include <span>
-
 #include "engine/graphics/text.h"
 #include "engine/ui/scroll_view.h"
 #include "kit/base_controller.h"
@@ -14,7 +12,7 @@ class UnlockPackageDialog : public Component {
  public:
   Ref<Text> messageText, worldNameText;
 
-  void Show(std::span<const char* const> worldsName, int showMessageForWorld);
+  void Show(int showMessageForWorld);
   void Close();
 };
 

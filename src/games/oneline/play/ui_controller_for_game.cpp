@@ -1,5 +1,7 @@
 #include "games/oneline/play/ui_controller_for_game.h"
 
+#include <fmt/core.h>
+
 #include <cmath>
 
 #include "engine/camera.h"
@@ -12,6 +14,7 @@
 #include "services/hints.h"
 #include "services/launch.h"
 #include "services/sound.h"
+#include "style/basics.h"
 #include "style/effects.h"
 
 namespace dozen::OneLine {
@@ -32,8 +35,9 @@ void UIControllerForGame::OnCreate() {
 
 void UIControllerForGame::OnStart() {
   BaseController::OnStart();
-  stageText->text = "第 " + std::to_string(Chosen().levelSelected) + " 关";
-  packageName->text = LevelData::worldNames.at(Chosen().worldSelected - 1);
+  const int level = Chosen().levelSelected;
+  stageText->text = Tr(fmt::format("第 {} 关", level), fmt::format("Level {}", level));
+  packageName->text = WorldName(Chosen().worldSelected);
   CUtils::ChangeGameMusic();
   FitPlayArea();
 }

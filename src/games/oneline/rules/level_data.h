@@ -12,6 +12,7 @@ struct LevelData {
   /// The passed levels of a world that open the next.
   static constexpr int prvLevelToCrossToUnLock = 25;
   static constexpr std::array worldNames{"新手", "初级", "高级", "困难", "专家", "大师"};
+  static constexpr std::array worldNamesEn{"Beginner", "Junior", "Advanced", "Hard", "Expert", "Master"};
   static constexpr int kWorldCount = worldNames.size();
   /// The saved progress has room for more worlds than there are.
   static constexpr int kStoredWorlds = 10;

@@ -99,10 +99,9 @@ UnlockPackageDialog& AddLockedNotice(Node& root) {
   Node& card = DressPanel(root, {900, 800}, "");
   notice.worldNameText = card.Child("Title").Get<Text>();
   style::Icon(card.AddChild("Lock").SetY(120).SetSize(170), "lock", style::kYellow);
-  notice.messageText = style::Label(card.AddChild("Message").SetY(-40).SetSize({800, 0}), "");
-  style::Label(card.AddChild("Advice").SetY(-116).SetSize({800, 0}),
-               Tr("继续加油！",
-                  fmt::format("Pass {} levels of the world before it.", LevelData::prvLevelToCrossToUnLock)),
+  notice.messageText = style::Paragraph(card.AddChild("Message").SetY(-24).SetSize({800, 0}), "",
+                                        style::kBodyType, style::kText);
+  style::Label(card.AddChild("Advice").SetY(-136).SetSize({800, 0}), Tr("继续加油！", "Keep going!"),
                style::kSmallType, style::kQuietText);
   style::TextButton(
       card.AddChild("Close").AnchorAt(Anchor::kBottom, {0, 136}).SetSize({412, style::kControlSize}),

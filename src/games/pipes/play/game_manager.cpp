@@ -11,6 +11,7 @@
 #include "engine/stored_int.h"
 #include "platform/log.h"
 #include "platform/strings.h"
+#include "style/basics.h"
 
 namespace dozen::Plumber {
 namespace {
@@ -107,6 +108,23 @@ void SetLevelCompleted(const LevelGroup& group, int levelNo, float seconds) {
 std::string CompletedText(const LevelGroup& group) {
   return fmt::format("{} / {}", CompletedLevel(group), group.TotalLevel);
 }
+
+namespace {
+
+/// The Chinese names of the groups that ship; another group shows its own name.
+std::string ChineseName(const LevelGroup& group) {
+  constexpr std::pair<std::string_view, const char*> kNames[] = {
+      {"Easy", "简单"}, {"Medium", "中等"}, {"Hard", "困难"}, {"Expert", "专家"}};
+  for (const auto& [english, chinese] : kNames) {
+    if (group.LevelGroupName == english) return chinese;
+  }
+  return group.LevelGroupName;
+}
+
+}  // namespace
+
+std::string GroupName(const LevelGroup& group) { return Tr(ChineseName(group), group.LevelGroupName); }
+std::string GroupTitle(const LevelGroup& group) { return Tr(ChineseName(group), group.UpperCaseName()); }
 
 std::string AverageCompletedTimeString(const LevelGroup& group) {
   const int seconds = static_cast<int>(AverageCompletedTime(group));

@@ -43,6 +43,9 @@ int CompletedLevel(const LevelGroup& group);
 void SetLevelCompleted(const LevelGroup& group, int levelNo, float seconds);
 /// Such as "12 / 50".
 std::string CompletedText(const LevelGroup& group);
+/// The group's name in the display language: "Easy" over a level, "EASY" on its card and list.
+std::string GroupName(const LevelGroup& group);
+std::string GroupTitle(const LevelGroup& group);
 /// Such as "01 : 05".
 std::string AverageCompletedTimeString(const LevelGroup& group);
 

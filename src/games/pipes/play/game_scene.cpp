@@ -22,7 +22,7 @@ void GameScene::OnUpdate() {
 
 void GameScene::UpdateUI() {
   const LevelGroup& group = GameManager::Get().currentLevelGroup();
-  titleLevelGroupLbl->text = group.LevelGroupName;
+  titleLevelGroupLbl->text = GroupName(group);
   titleLevelNoLbl->SetNumber(GameManager::Get().CurrentLevelNo());
   titleLevelNoLbl->color = Color::Hex(group.bgColor);
   titleBG->SetSprite(group.LevelHeaderBG);

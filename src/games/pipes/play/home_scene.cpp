@@ -22,7 +22,7 @@ constexpr GridLayout kLevelGrid{5, {152, 160}, {20, 22}};
 
 void LevelGroupState::Refresh() {
   const LevelGroup& group = GameManager::Get().levelGroups.at(levelGroup);
-  if (TitleLbl) TitleLbl->text = group.UpperCaseName();
+  if (TitleLbl) TitleLbl->text = GroupTitle(group);
   if (LevelCompletdLbl) LevelCompletdLbl->text = CompletedText(group);
   if (AvarageTimeLbl) AvarageTimeLbl->text = AverageCompletedTimeString(group);
   if (AwardGoldImage) AwardGoldImage->SetActive(CompletedLevel(group) >= group.TotalLevel);

@@ -36,7 +36,7 @@ void BuildWheel(Node& node, DailyWheel& wheel) {
         .AnchorAt(Anchor::kBottom, {0, 146})
         .SetSize({620, style::kControlSize});
   };
-  wheel.spinBtn = style::TextButton(place("Spin"), "Spin", style::kGreen);
+  wheel.spinBtn = style::TextButton(place("Spin"), Tr("转一转", "Spin"), style::kGreen);
   wheel.spinBtn->onClick.Connect(wheel, &DailyWheel::OnSpinBtn);
   wheel.spinAginBtn =
       style::TextButton(place("SpinAgain"), Tr("明天再来", "Come back tomorrow"), style::kSkyTop);

@@ -4,6 +4,7 @@
 #include "engine/device.h"
 #include "engine/graphics/text.h"
 #include "platform/log.h"
+#include "style/basics.h"
 
 namespace dozen::shikaku {
 
@@ -20,7 +21,7 @@ std::string Localization::Get(std::string_view key) {
 
 void Localization::FollowSystemLanguage() {
   if (Localization* localization = Find()) {
-    localization->SetLanguage(Device::Current().settings.language == platform::Language::Chinese ? 1 : 0);
+    localization->SetLanguage(ShowsEnglish() ? 0 : 1);
   }
 }
 

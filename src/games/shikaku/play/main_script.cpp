@@ -10,6 +10,7 @@
 #include "games/shikaku/play/level_menu.h"
 #include "games/shikaku/play/transitions.h"
 #include "games/shikaku/play/win_panel.h"
+#include "style/basics.h"
 
 namespace dozen::shikaku {
 namespace {
@@ -33,7 +34,7 @@ void MainScript::init() {
 void MainScript::refreshView() {
   const GameData& data = GameData::getInstance();
   tipCount->SetNumber(data.tipRemain);
-  levelLabel->text = fmt::format("第{}关", data.cLevel + 1);
+  levelLabel->text = Tr(fmt::format("第{}关", data.cLevel + 1), fmt::format("Level {}", data.cLevel + 1));
 }
 
 void MainScript::gameWin() {

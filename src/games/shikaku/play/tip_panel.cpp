@@ -9,6 +9,7 @@
 #include "games/shikaku/play/localization.h"
 #include "games/shikaku/play/main_script.h"
 #include "games/shikaku/play/tips.h"
+#include "style/basics.h"
 
 namespace dozen::shikaku {
 namespace {
@@ -87,7 +88,8 @@ void TipPanel::OnUpdate() {
 
   const std::int64_t remaining = Tips::Refill();
   node().Child("bg/lb_notip").Get<Text>().text =
-      fmt::format("{}{} seconds", Localization::Get("nextTip"), remaining);
+      Localization::Get("nextTip") +
+      Tr(fmt::format("{} 秒", remaining), fmt::format("{} seconds", remaining));
   if (remaining > 0) return;
   data.main->refreshView();
   UpdateButtons();

@@ -34,8 +34,8 @@ void LoadHistory(GridManager& grid, ScoreManager& score) {
 
   score.OnScore(StoredScore().Get(0));
   for (int skipped = UnpackWell(text, grid); skipped > 0; --skipped) {
-    Log::Warning("从注册表解析的字符串有错误 ({})", kWellKey);
-    Log::Warning("获取shape失败");
+    Log::Warning("the saved value {} is damaged", kWellKey);
+    Log::Warning("the saved shapes could not be read");
   }
   if (const std::optional<NextShape> next = NextShape::Parse(Prefs().GetString(kNextKey))) {
     SpawnManager::Get().next = next;

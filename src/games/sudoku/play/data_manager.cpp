@@ -36,7 +36,7 @@ void DataManager::OnInit() {
 
 int DataManager::GetTotalLevel() const {
   if (currentGameType != GameType::None) return std::ssize(ForSize(catalogues_, currentGameType).levels);
-  Log::Info("当前没有选中得游戏类型");
+  Log::Info("no board size is chosen");
   return -1;
 }
 

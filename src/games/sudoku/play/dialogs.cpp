@@ -7,6 +7,7 @@
 #include "platform/log.h"
 #include "services/ads.h"
 #include "services/sound.h"
+#include "style/basics.h"
 #include "style/effects.h"
 
 namespace dozen::Sudoku {
@@ -66,7 +67,7 @@ void PausePanel::Continue_btnOnClick() {
 }
 
 void CongratulationsPanel::OnEnter() {
-  timerText->text = "用时：" + facade->EndTimer().Shown();
+  timerText->text = Tr("用时：", "Time: ") + facade->EndTimer().Shown();
   Sound::Play("Sounds/win");
   style::Confetti();
   style::PopIn(*trophy, kTrophyDelay);

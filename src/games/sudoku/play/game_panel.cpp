@@ -10,6 +10,7 @@
 #include "games/sudoku/play/game_facade.h"
 #include "platform/log.h"
 #include "services/sound.h"
+#include "style/basics.h"
 #include "style/effects.h"
 
 namespace dozen::Sudoku {
@@ -107,7 +108,8 @@ void GamePanel::InitGridItemValues() {
     cell.SetGridTopicValue(currentLevel.Topic[index]);
     if (size.hasSolution) cell.SetGridSolutionValue(currentLevel.Solution[index]);
   }
-  levelIdText->text = fmt::format("关卡{:02}", currentLevel.ID);
+  levelIdText->text =
+      Tr(fmt::format("关卡{:02}", currentLevel.ID), fmt::format("Level {:02}", currentLevel.ID));
 }
 
 void GamePanel::RunClockUnlessTeaching() {
@@ -181,7 +183,7 @@ void GamePanel::CurrentLevelSucceeded(const GridItem& lastCell) {
   facade->SaveSuccessFulLevel(currentLevel.ID);
   for (GridItem* cell : gridItemList) cell->Ripple(lastCell);
   OpenDialog(UIPanelType::Congratulations);
-  Log::Info("挑战成功");
+  Log::Info("board solved");
 }
 
 void GamePanel::Pause_btnOnClick() {

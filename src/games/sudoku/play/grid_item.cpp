@@ -57,9 +57,9 @@ bool GridItem::SetNumber(int number) {
   const Entry entry = Enter(number);
   switch (entry) {
     case Entry::NotEditable: break;
-    case Entry::RepeatsInBox: Log::Info("九宫格里面重复"); break;
-    case Entry::RepeatsInColumn: Log::Info("列重复"); break;
-    case Entry::RepeatsInRow: Log::Info("行重复"); break;
+    case Entry::RepeatsInBox: Log::Info("the digit repeats in its box"); break;
+    case Entry::RepeatsInColumn: Log::Info("the digit repeats in its column"); break;
+    case Entry::RepeatsInRow: Log::Info("the digit repeats in its row"); break;
     case Entry::Added:
     case Entry::Removed:
       candidateNumberList.size() > 1 ? ShowNumberBox() : HideNumberBox();

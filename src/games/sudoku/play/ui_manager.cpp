@@ -28,7 +28,7 @@ BasePanel* UIManager::PushPanel(UIPanelType type) {
   if (!panel) return nullptr;
   if (!panelStack.empty()) {
     if (panelStack.back().Get() == panel) {
-      Log::Info("栈顶和即将入栈得值一样");
+      Log::Info("the screen is already on top of the stack");
       return panel;
     }
     panelStack.back()->OnPause();
