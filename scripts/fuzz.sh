@@ -16,9 +16,9 @@ if ((${#readers[@]} == 0)); then
 fi
 
 mkdir -p build/fuzz/findings
-rm -f build/fuzz/findings/*.log build/fuzz/findings/*.failed
 fuzz_one() {
   local reader=$1 seconds=$2 log=build/fuzz/findings/$1.log
+  rm -f "build/fuzz/findings/$reader.failed"
   mkdir -p "build/fuzz/corpus/$reader"
   if "build/fuzz/fuzz-$reader" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="build/fuzz/findings/$reader-" "build/fuzz/corpus/$reader" "tests/fuzz/corpus/$reader" \
@@ -37,7 +37,9 @@ failed=0
 printf '%s\n' "${readers[@]}" | xargs -P "$jobs" -I{} bash -c 'fuzz_one "$@"' _ {} "$seconds" || failed=1
 total=${#readers[@]}
 if ((failed)); then
-  echo "fuzz: $(find build/fuzz/findings -name '*.failed' | wc -l) of $total fuzzers found a fault"
+  found=0
+  for reader in "${readers[@]}"; do [[ -f build/fuzz/findings/$reader.failed ]] && ((++found)); done
+  echo "fuzz: $found of $total fuzzers found a fault"
   exit 1
 fi
 echo "fuzz: $total fuzzers ran clean"
