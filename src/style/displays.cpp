@@ -130,10 +130,16 @@ void LevelTile::Show(int level, LevelState state, std::optional<int> starCount) 
   const bool showsStars = state == LevelState::Passed && starCount;
   background->color = locked ? kCard : state == LevelState::Current ? kGreen : kRaised;
   button->SetInteractable(!locked);
-  lock->SetActive(locked);
+  const float side = node().Size().x;
+  const bool underNumber = locked && numberWhenLocked;
+  lock->SetActive(locked).SetY(underNumber ? -side * 0.22f : 6).SetSize(side * (underNumber ? 0.22f : 0.44f));
   number->SetNumber(level);
-  number->color = InkOn(background->color);
-  number->node().SetActive(!locked).SetY(showsStars ? node().Size().y * 0.15f : 6);
+  number->color = locked ? kQuietText : InkOn(background->color);
+  number->node()
+      .SetActive(!locked || numberWhenLocked)
+      .SetY(showsStars    ? node().Size().y * 0.15f
+            : underNumber ? side * 0.1f
+                          : 6);
   stars->node().SetActive(showsStars);
   stars->Show(starCount.value_or(0));
 }

@@ -64,6 +64,8 @@ class LevelTile : public Component {
   Ref<Text> number;    ///< The child "Text".
   Ref<StarRow> stars;  ///< The child "Stars".
   Ref<Node> lock;
+  /// Whether a locked tile shows its number over a smaller lock, or the lock alone.
+  bool numberWhenLocked = false;
 
   /// With no `starCount`, as in a game that awards none, the number stays in the middle.
   void Show(int level, LevelState state, std::optional<int> starCount = {});

@@ -61,13 +61,14 @@ void ScrollView::OnBeginDrag(const PointerEvent& event) {
   // Content that is caught beyond an end stays under the finger.
   offsetAtPress_ = Lerp(std::clamp(offset_, 0.f, Range()), offset_, 1 / kOverPull);
   speed_ = 0;
+  pull_ = 0;
   onBeginDrag.Emit();
 }
 
 void ScrollView::OnDrag(const PointerEvent& event) {
   if (!IsDragging()) return;
-  const float pulled =
-      offsetAtPress_ + Along(node().FromScreen(event.position) - node().FromScreen(event.pressPosition));
+  pull_ = Along(node().FromScreen(event.position) - node().FromScreen(event.pressPosition));
+  const float pulled = offsetAtPress_ + pull_;
   SetOffset(Lerp(std::clamp(pulled, 0.f, Range()), pulled, kOverPull));
 }
 

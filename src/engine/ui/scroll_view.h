@@ -35,6 +35,10 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
   /// Scrolls at once so that `item`, a descendant of the content, is as near the middle as it can be.
   void CentreOn(const Node& item);
 
+  /// How far the finger of the drag under way, or of the last one, has gone along the axis, in the node's
+  /// units; positive towards the right or top end. Beyond an end the content lags behind it.
+  float Pull() const { return pull_; }
+
   /// Of the content, in the node's units a second.
   Vec2 Velocity() const { return IsHorizontal() ? Vec2{-speed_, 0} : Vec2{0, speed_}; }
 
@@ -63,6 +67,7 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
   std::optional<int> finger_;
   float offsetAtPress_ = 0;
   float offsetLastFrame_ = 0;
+  float pull_ = 0;
 };
 
 }  // namespace dozen

@@ -26,9 +26,9 @@ Level Load(LevelMode mode, int index) {
   return ParseLevel(levels::ReadSourceAsset("ballpath/" + LevelPath(id) + ".json"));
 }
 
-/// The length of a shortest solution, by a search that estimates nothing. A state lists, for each cell, the
-/// first cell that began with the same tile.
-int FewestByBruteForce(const Level& first) {
+/// The length of a shortest solution, or with `starless` of the shortest way to a track without a star, by a
+/// search that estimates nothing. A state lists, for each cell, the first cell that began with the same tile.
+std::optional<int> FewestByBruteForce(const Level& first, bool starless = false, std::size_t maxStates = -1) {
   Level level = first;
   const auto at = [&](const std::string& state) -> const Level& {
     for (std::size_t i = 0; i < state.size(); ++i) level.maps[i] = first.maps[state[i]];
@@ -45,20 +45,34 @@ int FewestByBruteForce(const Level& first) {
   const auto wins = [&](const std::string& state) {
     const auto track = FindTrack(at(state));
     const auto tileAt = [&](Cell cell) { return level.TileAt(cell); };
+    if (starless) return track && CountStars(*track, tileAt) == 0;
     return track && (level.mode == LevelMode::Classic || CountStars(*track, tileAt) == 3);
   };
   std::string start;
   for (const TileP& tile : first.maps) start += std::ranges::find(first.maps, tile) - first.maps.begin();
-  return std::ssize(levels::ShortestPath<std::string, Move>(start, expand, wins).value());
+  const auto moves = levels::ShortestPath<std::string, Move>(start, expand, wins, maxStates);
+  if (!moves) return std::nullopt;
+  return std::ssize(*moves);
 }
 
 TEST(Solver, AgreesWithBruteForce) {
+  int starlessFound = 0;
   for (const LevelMode mode : kModes) {
     for (int index = 0; index < 32; index += kSearchEvery) {
       const Level level = Load(mode, index);
       EXPECT_EQ(level.targetMove, FewestByBruteForce(level)) << NameOf(mode) << index;
+      if (mode == LevelMode::Classic) continue;
+      // Where the brute force finds a track without a star among the nearest positions, the two agree on it.
+      if (const std::optional<int> starless = FewestByBruteForce(level, true, 10'000)) {
+        EXPECT_EQ(FewestToStarlessTrack(level, *starless), starless) << index;
+        EXPECT_FALSE(FewestToStarlessTrack(level, *starless - 1)) << index;
+        ++starlessFound;
+      }
     }
   }
+#ifndef DOZEN_SANITIZE
+  EXPECT_GT(starlessFound, 0);
+#endif
 }
 
 TEST(Solver, InStarModeNoLesserTrackMayCompleteOnTheWay) {
@@ -67,6 +81,15 @@ TEST(Solver, InStarModeNoLesserTrackMayCompleteOnTheWay) {
   EXPECT_FALSE(Solve(level));
   level.mode = LevelMode::Classic;
   EXPECT_EQ(Solve(level).value().size(), 1u);
+}
+
+TEST(Solver, FindsTheNearestStarlessTrackUnlessATrackWithAStarEndsTheLevelFirst) {
+  EXPECT_EQ(FewestToStarlessTrack(Drawn("Sr . Gl  o lr o  o lr* o"), 1), 1);
+  EXPECT_FALSE(FewestToStarlessTrack(Drawn("Sr . Gl  o lr o  o lr* o"), 0));
+  EXPECT_FALSE(FewestToStarlessTrack(Drawn("Sr . Gl  o lr* o  o lr o"), 10));
+  // The blank steps down, and the starless straight goes round it in three slides.
+  EXPECT_EQ(FewestToStarlessTrack(Drawn("Sr . Gl  o o .  lr* . lr"), 5), 4);
+  EXPECT_FALSE(FewestToStarlessTrack(Drawn("Sr . Gl  o o .  lr* . lr"), 3));
 }
 
 TEST(Generator, MakesAPuzzleOfTheLengthThatItClaims) {
@@ -86,6 +109,14 @@ TEST(Levels, StateTheFewestMovesAndTheTrackThatTheyMake) {
       for (const Move& move : moves) Apply(level, move);
       EXPECT_EQ(FindTrack(level), level.hintPath);
     }
+  }
+}
+
+TEST(Levels, InStarModeEndWithoutAStarOnlyBeyondTheTarget) {
+  for (int index = 0; index < kLevelsPerMode; index += kSearchEvery) {
+    const Level level = Load(LevelMode::Star, index);
+    const std::optional<int> starless = FewestToStarlessTrack(level, level.targetMove);
+    EXPECT_FALSE(starless) << index << ": " << *starless << " of " << level.targetMove;
   }
 }
 

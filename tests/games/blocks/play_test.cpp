@@ -1,6 +1,7 @@
 // On the board: dropping, clearing, the tools, the timer, the bombs and losing.
 #include <fmt/core.h>
 
+#include "engine/easing.h"
 #include "services/config.h"
 #include "tests/games/blocks/blocks_test.h"
 
@@ -36,6 +37,21 @@ TEST_F(BlocksPlay, APreviewShowsWhereAShapeFitsAndABadDropChangesNothing) {
     EXPECT_EQ(State(), before);
     EXPECT_EQ(Game().tray->ShapeIn(0)->node().Position(), Vec2());
   }
+}
+
+TEST_F(BlocksPlay, AOneCellShapeIsAsLargeInTheTrayAsInTheFinger) {
+  Resume(Position(GameMode::classic, "#", {"Dot", "Square", ""}));
+  const auto widthOf = [this](std::string_view path) {
+    const std::vector<SeenObject> seen = driver->Tree();
+    const auto found =
+        std::ranges::find_if(seen, [path](const SeenObject& object) { return object.path.ends_with(path); });
+    return found == seen.end() ? 0.f : found->rect.Size().x;
+  };
+  const float dot = widthOf("Dot(Clone)/blocksContainer/Cell");
+  EXPECT_GT(dot, widthOf("Square(Clone)/blocksContainer/Cell") * 1.2f);
+  Hold(0, {5, 5});
+  EXPECT_NEAR(widthOf("Dot(Clone)/blocksContainer/Cell"), dot, 1);
+  driver->Up();
 }
 
 TEST_F(BlocksPlay, ARowAndAColumnTogetherScoreAsTwoLines) {
@@ -114,26 +130,59 @@ TEST_F(BlocksPlay, TheRerollCostsAHundredCoinsAndUndoKeepsWhatItBought) {
   EXPECT_FALSE(driver->CanTap("Undo"));
 }
 
-TEST_F(BlocksPlay, TheTimerRunsEvenlyGainsFiveSecondsALineAndPauses) {
+float BarWidth() { return GamePlay::instance()->Timer->BarImage->node().Size().x; }
+
+TEST_F(BlocksPlay, TheBarShrinksFastAtFirstWhileTheSecondsRunEvenlyAndLinesAddFive) {
   Resume(Position(GameMode::timer, kCross, {"Dot", "Dot", "Dot"}));
   const TimerBar& timer = *Game().Timer;
   driver->Wait(12);
-  EXPECT_EQ(timer.TimerValue(), 107);
+  ASSERT_THAT(timer.TimerValue(), testing::AnyOf(106, 107));
+  // About half the bar has gone in a tenth of the time.
+  const float elapsed = 120 - (static_cast<float>(timer.TimerValue()) + 0.5f);
+  EXPECT_NEAR(BarWidth(), 555 * (1 - Eased(Ease::OutExpo, elapsed / 120)), 9);
   Drop(0, {0, 0});
-  EXPECT_EQ(timer.TimerValue(), 117);
+  const int gained = timer.TimerValue();
+  EXPECT_THAT(gained, testing::AnyOf(117, 118));
+  EXPECT_NEAR(BarWidth(), 555.f * gained / 120, 6) << "the bar grows to the seconds left";
   driver->Tap("Undo");
-  EXPECT_EQ(timer.TimerValue(), 117);
+  EXPECT_EQ(timer.TimerValue(), gained);
   Drop(0, {0, 0});
-  EXPECT_EQ(timer.TimerValue(), 119) << "never above the full time";
+  EXPECT_THAT(timer.TimerValue(), testing::AnyOf(119, 120)) << "never above the full time";
 
-  for (const auto& [open, close] : {std::pair{"paused", "Continue"}, {"GiveUp", "Close"}}) {
-    driver->Tap(open);
+  Leave();
+  Enter();
+  EXPECT_THAT(Game().Timer->TimerValue(), testing::AnyOf(118, 119)) << "leaving costs no time";
+}
+
+TEST_F(BlocksPlay, TheLastSecondsLastAsLongAsTheyRead) {
+  GameDocument game = Position(GameMode::timer, "#", {"Dot", "Dot", "Dot"});
+  game.timerValue = 10;
+  Resume(game);
+  driver->Wait(Game().Timer->TimerValue() - 0.1);
+  EXPECT_TRUE(Game().IsRunning());
+  EXPECT_GT(BarWidth(), 0);
+  driver->Wait(1.2);
+  EXPECT_FALSE(Game().IsRunning());
+  EXPECT_EQ(BarWidth(), 0);
+}
+
+TEST_F(BlocksPlay, TheTimerStandsStillWhileAnyWindowIsOverTheBoard) {
+  Resume(Position(GameMode::timer, "#", {"Dot", "Dot", "Dot"}));
+  const TimerBar& timer = *Game().Timer;
+  const struct {
+    std::vector<std::string_view> open;
+    std::string_view close;
+  } windows[] = {{{"paused"}, "Continue"}, {{"GiveUp"}, "Close"}, {{"paused", "SettingContent/Coins"}, "Ok"}};
+  for (const auto& [open, close] : windows) {
+    for (const std::string_view tap : open) TapAndSettle(tap);
     const int left = timer.TimerValue();
-    driver->Wait(5);
-    EXPECT_EQ(timer.TimerValue(), left);
+    const float width = BarWidth();
+    driver->Wait(10);
+    EXPECT_EQ(timer.TimerValue(), left) << open.back();
+    EXPECT_EQ(BarWidth(), width);
     driver->Tap(close);
     driver->Wait(3);
-    EXPECT_THAT(left - timer.TimerValue(), testing::AnyOf(2, 3));
+    EXPECT_THAT(left - timer.TimerValue(), testing::AnyOf(2, 3)) << open.back();
   }
 }
 
@@ -183,7 +232,9 @@ TEST_F(BlocksPlay, ADropThatBothBlocksAndExplodesLosesOnceAndEmptiesTheBombsCell
   EXPECT_EQ(Config::SharedConfig().FailCount, 1);
   EXPECT_THAT(driver->host.calls, Contains(RecordedCall{"ShowInt", {"GameOverEliminate"}}).Times(1));
   EXPECT_EQ(driver->TextOf("Card/Reason"), "No Space to fit any block!");
-  EXPECT_FALSE(Prefs().HasKey("GameData"));
+  const std::optional<GameDocument> stored = GameDocument::Parse(Prefs().GetString("GameData"));
+  EXPECT_EQ(stored->gameOver, Loss::NoRoom);
+  EXPECT_THAT(stored->bombs, testing::IsEmpty()) << "stored as the drop left it";
 
   TapAndSettle("Revive");
   EXPECT_FALSE(driver->Sees("GameOver"));
@@ -216,12 +267,12 @@ TEST_F(BlocksPlay, ThreeRevivesAreAllThatAVisitAllows) {
   EXPECT_EQ(Game().tray->Count(), 3);
 }
 
-TEST_F(BlocksPlay, EveryWayOutOfALostGameLeavesNothingSaved) {
-  for (const std::string_view way : {"Card/Close", "Card/Home", ""}) {
+TEST_F(BlocksPlay, TheCardsHomeAndCloseGiveALostGameUp) {
+  for (const std::string_view way : {"Card/Close", "Card/Home"}) {
     Resume(Position(GameMode::classic, kSieve, {"Square", "", ""}), 199);
     WaitForGameOver();
     EXPECT_FALSE(driver->CanTap("Revive"));
-    way.empty() ? Leave() : TapAndSettle(way);
+    TapAndSettle(way);
     EXPECT_EQ(driver->Scene(), "Home");
     EXPECT_EQ(Prefs().GetString("GameData"), "");
   }

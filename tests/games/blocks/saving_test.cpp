@@ -1,4 +1,5 @@
 // Leaving a game and coming back to it.
+#include "services/config.h"
 #include "tests/games/blocks/blocks_test.h"
 
 namespace dozen::blocks {
@@ -115,6 +116,86 @@ TEST_F(BlocksSaving, TheModeMenuAndTheStoreKeepTheGameAndRestartingOrGivingUpDis
   Open({"GiveUp", "Ok"});
   EXPECT_EQ(driver->Scene(), "Home");
   EXPECT_FALSE(Prefs().HasKey("GameData"));
+}
+
+TEST_F(BlocksSaving, AKilledGameKeepsTheShapesThatARerollBought) {
+  Resume(Position(GameMode::classic, "#", {"Cross", "", "Cross"}), 100);
+  driver->Tap("Refresh");
+  const std::vector<std::string> bought = Tray();
+  RestartAfterAKill();
+  Enter();
+  EXPECT_EQ(Config::SharedConfig().MyCoin(), 0);
+  EXPECT_EQ(Tray(), bought);
+}
+
+/// No two empty cells touch, and no line lacks fewer than two.
+constexpr const char* kSieve =
+    ".####.####/#.####.###/##.####.##/###.####.#/####.####./"
+    ".####.####/#.####.###/##.####.##/###.####.#/####.####.";
+
+TEST_F(BlocksSaving, ALostGameComesBackAsItsLossWhicheverWayItWasLeft) {
+  struct Loss {
+    const char* reason;
+    GameDocument game;
+    /// Brings the loss about.
+    std::function<void()> lose;
+  };
+  GameDocument outOfTime = Position(GameMode::timer, "#", {"Dot", "Dot", "Dot"});
+  outOfTime.timerValue = 1;
+  const Loss losses[] = {
+      {"Bomb counter was over!", Position(GameMode::bomb, "1#", {"Dot", "Dot", "Dot"}),
+       [this] {
+         DropAndSettle(0, {5, 5});
+       }},
+      {"Time bar was over!", outOfTime, [this] { driver->Wait(1.2); }},
+      {"No Space to fit any block!", Position(GameMode::classic, kSieve, {"Dot", "Square", ""}),
+       [this] {
+         DropAndSettle(0, {0, 0});
+       }},
+  };
+  enum class Way {
+    BackKeyOnTheBanner,
+    BackKeyOnTheOffer,
+    PauseAndKillOnTheBanner,
+    KillOnTheBanner,
+    KillOnTheOffer
+  };
+  for (const Loss& loss : losses) {
+    for (const Way way : {Way::BackKeyOnTheBanner, Way::BackKeyOnTheOffer, Way::PauseAndKillOnTheBanner,
+                          Way::KillOnTheBanner, Way::KillOnTheOffer}) {
+      SCOPED_TRACE(testing::Message() << loss.reason << ", way " << static_cast<int>(way));
+      Resume(loss.game, 200);
+      loss.lose();
+      ASSERT_FALSE(Game().IsRunning());
+      const std::string lost = State();
+      const bool onTheOffer = way == Way::BackKeyOnTheOffer || way == Way::KillOnTheOffer;
+      if (onTheOffer) {
+        WaitForGameOver();
+        ASSERT_TRUE(driver->CanTap("Revive"));
+      }
+      if (way == Way::BackKeyOnTheBanner || way == Way::BackKeyOnTheOffer) {
+        Leave();
+        Restart();
+      } else {
+        if (way == Way::PauseAndKillOnTheBanner) driver->Background();
+        RestartAfterAKill();
+      }
+      Enter();
+      EXPECT_FALSE(Game().IsRunning()) << "a live board";
+      EXPECT_EQ(State(), lost);
+      WaitForGameOver();
+      EXPECT_EQ(driver->TextOf("Card/Reason"), loss.reason);
+      EXPECT_EQ(Config::SharedConfig().MyCoin(), 200);
+
+      TapAndSettle("Revive");
+      EXPECT_TRUE(Game().IsRunning());
+      RestartAfterAKill();
+      Enter();
+      EXPECT_EQ(Config::SharedConfig().MyCoin(), 0) << "a revive is stored with its price";
+      EXPECT_TRUE(Game().IsRunning());
+      EXPECT_FALSE(driver->Sees("Banner/Reason"));
+    }
+  }
 }
 
 }  // namespace

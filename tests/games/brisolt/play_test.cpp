@@ -198,6 +198,43 @@ TEST_F(BrisoltTest, ACompletedLevelReopensFullAndCanBeReplayed) {
   EXPECT_EQ(driver->Game(), "hub");
 }
 
+TEST_F(BrisoltTest, TheFirstLevelTeachesWhileThereIsABoardToFillAndNothingCoversIt) {
+  const std::string teaching = "Drag the pieces up to fill every slot.";
+  Start();
+  OpenLevel(1, 1);
+  EXPECT_EQ(driver->TextOf("Notice"), teaching);
+  driver->Wait(0.5);
+  ASSERT_TRUE(driver->Sees("Hand"));
+  driver->Press(Key::Back);
+  for (int frame = 0; frame < 240; ++frame) {  // A whole round of the demonstration.
+    driver->Wait(1 / 60.);
+    ASSERT_FALSE(driver->Sees("Hand")) << "under the pause dialog";
+  }
+  TapAndSettle("Content/Continue");
+  for (int frame = 0; frame < 240 && !driver->Sees("Hand"); ++frame) driver->Wait(1 / 60.);
+  EXPECT_TRUE(driver->Sees("Hand"));
+  SolveLevel();
+  EXPECT_EQ(driver->TextOf("Notice"), "");
+  TapAndSettle("Content/Replay");
+  EXPECT_EQ(driver->TextOf("Notice"), teaching);
+
+  // Reopened full, it has nothing to teach until it is replayed.
+  Open({"Header/Back", "Content/Menu", "Level1"});
+  EXPECT_EQ(driver->TextOf("Notice"), "");
+}
+
+TEST_F(BrisoltTest, TheBackKeyOnTheCompletionDialogLeadsToTheLevelList) {
+  options.preferences.emplace_back("unlocked_level_world_1", 2);
+  Start();
+  OpenLevel(1, 2);
+  SolveLevel();
+  ASSERT_TRUE(driver->Sees("Next"));
+  driver->Press(Key::Back);
+  driver->Wait(1);
+  EXPECT_EQ(driver->Scene(), "SelectLevel");
+  EXPECT_EQ(GameState::Get().chosenLevel, 2);
+}
+
 TEST_F(BrisoltTest, AReplayWhileTheTilesFadeBringsNoDialogOverTheNewAttempt) {
   OpenBoard();
   Place(0, {0, 0});

@@ -1,9 +1,12 @@
 // The rules, and the levels that ship.
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/vector_relational.hpp>
+#include <numeric>
 #include <set>
+#include <span>
 
 #include "games/brisolt/rules/hints.h"
 #include "tools/levels/brisolt/generator.h"
@@ -85,6 +88,58 @@ TEST(BrisoltLevels, AreSoundDistinctAndGrow) {
   EXPECT_GE(piecesBefore, 9);
   EXPECT_GT(stones, 0);
   EXPECT_GT(redundant, 0);
+}
+
+/// Ranks from 1, ties sharing the mean of theirs.
+std::vector<double> Ranks(const std::vector<double>& values) {
+  std::vector<int> order(values.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::ranges::sort(order, {}, [&](int i) { return values[i]; });
+  std::vector<double> ranks(values.size());
+  for (std::size_t first = 0, last; first < order.size(); first = last) {
+    for (last = first; last < order.size() && values[order[last]] == values[order[first]];) ++last;
+    for (std::size_t i = first; i < last; ++i) ranks[order[i]] = (first + last + 1) / 2.0;
+  }
+  return ranks;
+}
+
+/// Spearman's: the correlation of the ranks.
+double RankCorrelation(const std::vector<double>& a, const std::vector<double>& b) {
+  const std::vector<double> x = Ranks(a), y = Ranks(b);
+  const double n = static_cast<double>(x.size()), mean = (n + 1) / 2;
+  double xy = 0, xx = 0, yy = 0;
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    xy += (x[i] - mean) * (y[i] - mean);
+    xx += (x[i] - mean) * (x[i] - mean);
+    yy += (y[i] - mean) * (y[i] - mean);
+  }
+  return xy / std::sqrt(xx * yy);
+}
+
+TEST(BrisoltLevels, HaveOneSolutionAndGetHarderAndLargerThroughEachWorld) {
+  constexpr int kLongestRun = 8;
+  for (int world = 1; world <= Const::kWorldCount; ++world) {
+    std::vector<double> numbers, tries;
+    std::vector<std::pair<int, int>> sizes;  // Pieces and slots.
+    for (int number = 1; number <= Const::MAX_LEVEL; ++number) {
+      SCOPED_TRACE(LevelPath(world, number));
+      const GameLevel level =
+          ParseLevel(levels::ReadSourceAsset("brisolt/" + LevelPath(world, number) + ".json"));
+      const Search search = SearchAll(level);
+      EXPECT_EQ(search.solutions, 1);
+      numbers.push_back(number);
+      tries.push_back(static_cast<double>(search.tries));
+      sizes.emplace_back(std::ranges::count(level.pieces, false, &PieceInfo::isRedundant),
+                         level.slots.size());
+    }
+    EXPECT_GE(RankCorrelation(numbers, tries), 0.8) << "world " << world;
+    for (int first = 0; first + kLongestRun < Const::MAX_LEVEL; ++first) {
+      const auto run = std::span(sizes).subspan(first, kLongestRun + 1);
+      const bool grows = std::ranges::any_of(
+          run, [&](const auto& size) { return size.first != run[0].first || size.second > run[0].second; });
+      EXPECT_TRUE(grows) << "world " << world << " from level " << first + 1;
+    }
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "engine/graphics/panel.h"
 #include "games/drawlines/play/data_manager.h"
 #include "games/drawlines/play/game_manager.h"
 #include "games/drawlines/play/levels_table.h"
@@ -32,6 +33,12 @@ class DrawLinesTest : public PlayerTest {
   static LevelData Saved(int mission, int level) {
     MissionsData list = DataManager::LoadMissionsDataFromFile().value();
     return FindMissionDataById(mission, list)->levelsData.at(level - 1);
+  }
+
+  /// Whether the level table shows that level as the one to play next.
+  bool IsMarkedCurrent(int level) const {
+    const Node* face = driver->Find(fmt::format("Level-{}/unLock", level));
+    return face && face->Get<Panel>().color == FindComponent<LevelsTable>()->currentLevelColor;
   }
 
   /// Presses the first cell and moves through the others, without letting go.

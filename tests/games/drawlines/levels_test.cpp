@@ -7,6 +7,7 @@
 #include "games/drawlines/rules/board.h"
 #include "tools/levels/common/source_assets.h"
 #include "tools/levels/drawlines/difficulty.h"
+#include "tools/levels/drawlines/fill.h"
 #include "tools/levels/drawlines/generator.h"
 
 namespace dozen::DrawLines {
@@ -14,7 +15,7 @@ namespace {
 
 class DrawLinesLevels : public testing::TestWithParam<int> {};
 
-TEST_P(DrawLinesLevels, FillTheBoardDifferAndGrowHarder) {
+TEST_P(DrawLinesLevels, NeedTheWholeBoardDifferAndGrowHarder) {
   const LevelsManager mission =
       ParseMission(levels::ReadSourceAsset("drawlines/" + MissionPath(GetParam()) + ".json"));
   const int side = SideOfMission(GetParam());
@@ -39,6 +40,7 @@ TEST_P(DrawLinesLevels, FillTheBoardDifferAndGrowHarder) {
     }
     std::ranges::sort(cells);
     ASSERT_EQ(cells, everyCell);
+    EXPECT_EQ(NeedsEveryCell(cover, side), true) << "can be won with cells left empty";
     EXPECT_TRUE(seen.insert(Fingerprint(cover, side)).second);
     difficulties.push_back(Rate(cover, side).difficulty);
   }
@@ -47,6 +49,59 @@ TEST_P(DrawLinesLevels, FillTheBoardDifferAndGrowHarder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Missions, DrawLinesLevels, testing::Range(kFirstMission, kLastMission + 1));
+
+/// The fewest cells by trying every way for every pair in turn, so that it owes nothing to the level tool.
+int FewestByTryingAll(const Cover& cover, const std::vector<GridCell>& grid) {
+  std::vector<bool> taken(grid.size());
+  for (const Path& path : cover) taken[path.front()] = taken[path.back()] = true;
+  int best = static_cast<int>(grid.size()) + 1, used = 2 * static_cast<int>(cover.size());
+  const auto lay = [&](auto& self, std::size_t pair, int head) -> void {
+    if (pair == cover.size()) {
+      best = std::min(best, used);
+      return;
+    }
+    if (used >= best) return;
+    for (const int next : grid[head].adjacents) {
+      if (next == cover[pair].back()) {
+        self(self, pair + 1, pair + 1 < cover.size() ? cover[pair + 1].front() : 0);
+      } else if (!taken[next]) {
+        taken[next] = true;
+        ++used;
+        self(self, pair, next);
+        --used;
+        taken[next] = false;
+      }
+    }
+  };
+  lay(lay, 0, cover.front().front());
+  return best;
+}
+
+TEST(DrawLinesFill, FewestCellsAgreesWithTryingEveryWay) {
+  // Drawn over the whole grid, the pairs still join on half of it: the inner one directly, the outer round
+  // it.
+  const Cover looped{{0, 4, 8, 12, 13, 14, 15, 11, 7, 3}, {1, 5, 9, 10, 6, 2}};
+  EXPECT_EQ(FewestCells(looped, 4), 8);
+  EXPECT_EQ(NeedsEveryCell(looped, 4), false);
+  EXPECT_EQ(FewestCells(looped, 4, 1), std::nullopt);
+
+  for (const int side : {4, 5}) {
+    const std::vector<GridCell> grid = BuildTheGrid(side, side);
+    levels::Rng rng(side);
+    int whole = 0;
+    for (int made = 0; made < 40;) {
+      const std::optional<Cover> cover = MakeCover(side, rng.Range(2, side), rng.Fraction(), rng);
+      if (!cover) continue;
+      ++made;
+      const int fewest = FewestByTryingAll(*cover, grid);
+      EXPECT_EQ(FewestCells(*cover, side), fewest) << side << " " << made;
+      EXPECT_EQ(NeedsEveryCell(*cover, side), fewest == side * side) << side << " " << made;
+      whole += fewest == side * side;
+    }
+    EXPECT_GT(whole, 0);
+    EXPECT_LT(whole, 40);
+  }
+}
 
 }  // namespace
 }  // namespace dozen::DrawLines

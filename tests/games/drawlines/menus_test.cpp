@@ -4,6 +4,7 @@
 #include "engine/ui/slider.h"
 #include "games/drawlines/play/small_components.h"
 #include "services/config.h"
+#include "services/level_controller.h"
 #include "tests/games/drawlines/drawlines_test.h"
 
 namespace dozen::DrawLines {
@@ -47,17 +48,24 @@ TEST_F(DrawLinesTest, TheSlidersSetTheVolumes) {
   EXPECT_NEAR(driver->Find("Effects/Slider")->Get<Slider>().Value(), 0.5, 0.01);
 }
 
-TEST_F(DrawLinesTest, AResetLocksTheLevelsButKeepsTheBestLevel) {
+TEST_F(DrawLinesTest, AResetLocksTheLevelsAndTheCardsSaySo) {
   Start();
   OpenLevel(4, 1);
   Solve();
-  Open({"Card/Menu", "Header/Back", "Options", "Reset", "NoButton"});
+  Open({"Card/Menu", "Header/Back"});
+  EXPECT_THAT(driver->TextOf("Mission-4/Progress"), testing::EndsWith(" 1/50"));
+  TapAndSettle("Mission-4");
+  EXPECT_TRUE(IsMarkedCurrent(2));
+  Open({"Header/Back", "Options", "Reset", "NoButton"});
   EXPECT_FALSE(Saved(4, 2).isLocked);
   Open({"Reset", "YesButton", "Header/Back"});
   EXPECT_EQ(Saved(4, 1), (LevelData{1, false, StarsNumber::ZERO}));
-  EXPECT_THAT(driver->TextOf("Mission-4/Progress"), testing::EndsWith(" 1/50"));
+  EXPECT_EQ(LevelController::GetMaxLevel(6), 2);  // The best level ever reached is kept.
+  EXPECT_THAT(driver->TextOf("Mission-4/Progress"), testing::EndsWith(" 0/50"));
   TapAndSettle("Mission-4");
   EXPECT_FALSE(driver->CanTap("Level-2"));
+  EXPECT_TRUE(IsMarkedCurrent(1));
+  EXPECT_FALSE(IsMarkedCurrent(2));
 }
 
 TEST_F(DrawLinesTest, TheDebugFlagOpensTheShownTableForGood) {
@@ -71,15 +79,19 @@ TEST_F(DrawLinesTest, TheDebugFlagOpensTheShownTableForGood) {
 }
 
 TEST_F(DrawLinesTest, DamagedProgressIsLoggedAndMovedAside) {
-  options.preferences.emplace_back("five_five_level", -7);
+  options.preferences.emplace_back("six_six_level", 3);
   Start();
   Device::Current().data.Write(DataManager::fileName, "not a list");
   TapAndSettle("BtnDrawline");
   EXPECT_TRUE(TakeLogged("Exception : "));
-  EXPECT_TRUE(TakeLogged("five_five_level"));
   EXPECT_EQ(Device::Current().data.Read("drawlines-data.bin.damaged"), "not a list");
   EXPECT_THAT(driver->TextOf("Mission-3/Progress"), testing::EndsWith(" 0/50"));
   EXPECT_FALSE(Saved(3, 1).isLocked);
+  // The cards and the table follow the levels that are open, whatever best level the preferences hold.
+  EXPECT_THAT(driver->TextOf("Mission-4/Progress"), testing::EndsWith(" 0/50"));
+  TapAndSettle("Mission-4");
+  EXPECT_TRUE(IsMarkedCurrent(1));
+  EXPECT_FALSE(driver->CanTap("Level-2"));
 }
 
 TEST_F(DrawLinesTest, AMissingMissionCanBeLeftAndKeepsItsProgress) {

@@ -20,6 +20,7 @@ TEST_F(KelvaroTest, ProgressIsStoredAndSurvivesARestart) {
   EXPECT_EQ(Prefs().GetInt("sound_enabled"), 1);
   EXPECT_EQ(Prefs().GetInt("GameEnterCount"), 1);
   EXPECT_FALSE(driver->CanTap(ButtonOf(2)));
+  EXPECT_EQ(driver->TextOf(ButtonOf(2) + "/Text"), "2");
 
   driver->host.TakeCalls();
   for (int solves = 0; solves < 3; ++solves) {
@@ -66,6 +67,24 @@ TEST_F(KelvaroTest, LevelsAreOrderedByNumberAndAnUnreadableOneKeepsItsPlace) {
   Open({"BtnPause", "BtnHome"});
   ChooseLevel(60);
   EXPECT_EQ(Field().ActiveCells().size(), 2u);
+}
+
+TEST_F(KelvaroTest, AfterTheLastLevelTheButtonsMoveUpIntoTheNextLevelsPlace) {
+  options.preferences.emplace_back("LevelStatus59", "UnLocked");
+  Start();
+  TapAndSettle("BtnKelvaro");
+  ChooseLevel(59);
+  SolveLevel();
+  const Vec2 next = driver->CentreOf("BtnNextLevel"), select = driver->CentreOf("BtnSelectLevel"),
+             home = driver->CentreOf("BtnHome");
+  TapAndSettle("BtnNextLevel");
+  driver->Wait(1.5);
+  SolveLevel();
+  EXPECT_FALSE(driver->Sees("BtnNextLevel"));
+  EXPECT_EQ(driver->CentreOf("BtnSelectLevel"), next);
+  EXPECT_EQ(driver->CentreOf("BtnHome"), home - (select - next));
+  TapAndSettle("BtnSelectLevel");
+  EXPECT_TRUE(driver->CanTap(ButtonOf(60)));
 }
 
 TEST_F(KelvaroTest, BothSoundButtonsWorkTheSharedSwitch) {

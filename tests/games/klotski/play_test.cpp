@@ -126,6 +126,21 @@ TEST_F(KlotskiPlay, AMalformedLevelIsLoggedAndCanBeLeft) {
   TakeLogged("level_1 cannot be played");
 }
 
+TEST_F(KlotskiTest, TheFirstLevelsHandKeepsOutOfSightUnderThePauseDialog) {
+  Start();
+  OpenLevel(1, 1);
+  for (int frame = 0; frame < 240 && !driver->Sees("Hand"); ++frame) driver->Wait(1 / 60.);
+  ASSERT_TRUE(driver->Sees("Hand"));
+  driver->Press(Key::Back);
+  for (int frame = 0; frame < 240; ++frame) {  // A whole round of the demonstration.
+    driver->Wait(1 / 60.);
+    ASSERT_FALSE(driver->Sees("Hand"));
+  }
+  TapAndSettle("Content/Continue");
+  for (int frame = 0; frame < 240 && !driver->Sees("Hand"); ++frame) driver->Wait(1 / 60.);
+  EXPECT_TRUE(driver->Sees("Hand"));
+}
+
 TEST_F(KlotskiPlay, TheFirstLevelStandsInForAMissingOne) {
   GivePassed(1, 30);
   OpenBoard(std::nullopt, 2);

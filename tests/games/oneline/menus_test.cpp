@@ -20,6 +20,8 @@ TEST_F(OneLineTest, ANewPlayerHasFourLevelsOfTheFirstWorldAndNoFile) {
   EXPECT_FALSE(driver->CanTap("Level5"));
   EXPECT_TRUE(driver->Sees("Level16/Hint"));
   EXPECT_FALSE(driver->Sees("Level15/Hint"));
+  const Rect badge = driver->Find("Level16/Hint")->ScreenRect(), tile = driver->Find("Level16")->ScreenRect();
+  EXPECT_EQ(badge.Intersection(tile), badge) << "the badge keeps within its tile";
   EXPECT_FALSE(platform::FileExists(SavePath()));
 }
 

@@ -55,6 +55,21 @@ class OneLinePlay : public OneLineTest {
   }
 };
 
+TEST_F(OneLineTest, TheFirstFiguresHandStaysUnderThePausePanelAndGoesWhenThePlayerBegins) {
+  Start();
+  OpenLevel(1, 1);
+  driver->Wait(0.5);
+  EXPECT_TRUE(driver->Sees("Hand"));
+  driver->Press(Key::Back);
+  driver->Wait(0.5);
+  EXPECT_FALSE(driver->Sees("Hand"));
+  TapAndSettle("Resume");
+  for (int frame = 0; frame < 240 && !driver->Sees("Hand"); ++frame) driver->Wait(1 / 60.);
+  EXPECT_TRUE(driver->Sees("Hand")) << "within one round of the demonstration";
+  TraceSolution();
+  EXPECT_FALSE(driver->Sees("Hand"));
+}
+
 TEST_F(OneLinePlay, AOneWayWayShowsItsArrowAndRefusesTheOtherDirection) {
   OpenKite();
   const Vec2 from = GridManager::GetPosForGrid(kLeft), way = GridManager::GetPosForGrid(kTop) - from;

@@ -83,6 +83,19 @@ TEST_F(PipesTest, ALevelIsRecordedAsItIsSolvedAndNoOtherWithIt) {
   EXPECT_THAT(driver->TextOf("Record1/Average"), testing::MatchesRegex("00 : 0[1-9]"));
 }
 
+TEST_F(PipesTest, EveryLevelButtonShowsItsNumberAndOnlyOpenOnesTakeATap) {
+  options.preferences.emplace_back("Completed_EASY", 3);
+  Start();
+  Open({"BtnPlumber", "Easy"});
+  for (const int levelNo : {1, 4, 5, 12}) {
+    const std::string button = fmt::format("Easy_{}", levelNo);
+    EXPECT_EQ(driver->TextOf(button + "/Text"), std::to_string(levelNo));
+    EXPECT_EQ(driver->Sees(button + "/Lock"), levelNo > 4) << levelNo;
+  }
+  EXPECT_TRUE(driver->CanTap("Easy_4"));
+  EXPECT_FALSE(driver->CanTap("Easy_5"));
+}
+
 TEST_F(PipesTest, UndoTurnsBackAndAHintedCellStaysPut) {
   options.preferences = {{"Completed_EASY", 20}, {"prompt", 1}, {"MyCoin", 400}};
   Start();

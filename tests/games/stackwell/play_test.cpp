@@ -218,17 +218,19 @@ TEST_F(StackwellTest, ThePausePopUpHoldsThePieceUntilAPressOutside) {
 
 class StackwellPointer : public StackwellTest, public testing::WithParamInterface<InputMethod> {};
 
+// The scene picks the mouse wherever there is no touch screen, and the keys work with it.
 TEST_P(StackwellPointer, TapsAndSwipesOnTheWell) {
   options.hasTouchScreen = GetParam() == InputMethod::TouchInput;
   Start();
   Play();
-  FindComponent<PlayerInputManager>()->inputType = GetParam();
+  ASSERT_EQ(FindComponent<PlayerInputManager>()->inputType, GetParam());
   const Vec2 left = driver->CentreOf("Left");
-  const struct {
+  struct Case {
     const char* gesture;
     std::function<void()> make;
     int turns, columns;
-  } cases[] = {
+  };
+  std::vector<Case> cases = {
       {"a quick tap on the right half",
        [&] {
          driver->Tap(Vec2{800, 900});
@@ -263,6 +265,10 @@ TEST_P(StackwellPointer, TapsAndSwipesOnTheWell) {
        },
        0, -1},
   };
+  if (GetParam() == InputMethod::MouseInput) {
+    cases.push_back({"the right arrow", [&] { driver->Press(Key::Right); }, 0, 1});
+    cases.push_back({"the up arrow", [&] { driver->Press(Key::Up); }, -1, 0});
+  }
   for (const auto& [gesture, make, turns, columns] : cases) {
     const StackwellShape before = Piece();
     make();
@@ -274,6 +280,23 @@ TEST_P(StackwellPointer, TapsAndSwipesOnTheWell) {
 
 INSTANTIATE_TEST_SUITE_P(Methods, StackwellPointer,
                          testing::Values(InputMethod::MouseInput, InputMethod::TouchInput));
+
+TEST_F(StackwellTest, ThePKeyPausesWithoutSavingAndNeverOverTheLostGame) {
+  Start();
+  Play();
+  const std::size_t sounds = driver->audio.played.size();
+  driver->Press(Key::P);
+  EXPECT_TRUE(driver->Sees("GamePause"));
+  EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_EQ(driver->audio.played.size(), sounds + 1);
+  EXPECT_FALSE(Prefs().HasKey("StackwellHistory"));
+
+  TapAndSettle("ContinueButton");
+  Lose();
+  driver->Press(Key::P);
+  EXPECT_TRUE(driver->Sees("GameOver"));
+  EXPECT_FALSE(driver->Sees("GamePause"));
+}
 
 TEST_F(StackwellTest, TheCameraZoomsToTheScreensPlayingSize) {
   for (const auto& [screen, size] :

@@ -50,7 +50,7 @@ TEST(Levels, AreDistinctHaveOneSolutionAndNeverGetEasier) {
     Difficulty previous{Technique::LastCell, size.CellCount()};
     for (SudokuLevel& level : Load(size)) {
       SCOPED_TRACE(testing::Message() << size.name << " " << level.ID);
-      EXPECT_TRUE(patterns.insert(Pattern(level.Topic)).second);
+      EXPECT_TRUE(patterns.insert(Pattern(size, level.Topic)).second);
       EXPECT_EQ(CountSolutions(size, level.Topic), 1);
 
       const Reasoning reasoning = Solve(size, level.Topic).value();
@@ -68,6 +68,21 @@ TEST(Levels, OfTheLargestSizeRunFromGentleToHard) {
   EXPECT_GE(GivensOf(levels.front().Topic), 40);
   EXPECT_LE(GivensOf(levels.back().Topic), 25);
   EXPECT_FALSE(Solve(size, levels.back().Topic, Technique::Pairs));
+}
+
+TEST(Generator, KnowsAPuzzleTurnedMirroredOrWithItsDigitsRenamed) {
+  const BoardSize& four = SizeOf(GameType::Sudoku_Four);
+  const Digits puzzle{1, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 3, 0, 0, 4, 0};
+  const Digits turnedAndRenamed{0, 0, 0, 2, 0, 0, 3, 0, 1, 0, 0, 0, 0, 4, 0, 0};
+  EXPECT_EQ(Pattern(four, turnedAndRenamed), Pattern(four, puzzle));
+  EXPECT_NE(Pattern(four, {1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}), Pattern(four, puzzle));
+
+  // A quarter turn would break the boxes of two rows by three columns, and a half turn keeps them.
+  const BoardSize& six = SizeOf(GameType::Sudoku_Six);
+  Digits corner(36), turned(36), halfTurned(36);
+  corner[0] = corner[1] = turned[5] = turned[11] = halfTurned[35] = halfTurned[34] = 1;
+  EXPECT_NE(Pattern(six, turned), Pattern(six, corner));
+  EXPECT_EQ(Pattern(six, halfTurned), Pattern(six, corner));
 }
 
 TEST(Solver, NeitherGuessesNorAcceptsClashingGivens) {

@@ -61,6 +61,22 @@ TEST_F(SudokuMenus, AListOpensOnTheLastSolvedLevelAndGrowsBothWays) {
   ExpectPage("04/4", 106);
 }
 
+TEST_F(SudokuMenus, ATenthOfAPageTurnsItAlsoAtEitherEndOfTheBuiltPages) {
+  GiveSolved(kSix, 70);
+  Start();
+  OpenList(kSix);
+  Swipe(-60);
+  ExpectPage("03/4", 71);
+  Swipe(-120);  // Page 4 is not built yet.
+  ExpectPage("04/4", 106);
+  Open({"PreviousPage_btn", "PreviousPage_btn"});
+  ExpectPage("02/4", 36);
+  Swipe(120);  // Nor is page 1.
+  ExpectPage("01/4", 1);
+  Swipe(-90);
+  ExpectPage("01/4", 1);
+}
+
 TEST_F(SudokuMenus, TheHelpTurnsItsOwnPagesAndOpensOnTheFirst) {
   GiveSolved(kFour, 40);
   Start();

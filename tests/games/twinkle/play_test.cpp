@@ -1,7 +1,9 @@
 // Whole games, the tools, pausing and the saved game.
 #include <gmock/gmock.h>
 
+#include "games/twinkle/play/twinkle_tools.h"
 #include "games/twinkle/rules/scoring.h"
+#include "style/palette.h"
 #include "tests/games/twinkle/twinkle_test.h"
 
 namespace dozen::twinkle {
@@ -191,6 +193,54 @@ TEST_F(TwinkleTest, EachToolChangesTheBoardForItsPrice) {
   EXPECT_EQ(driver->host.calls.at(0).method, "ShowTips");
 }
 
+TEST_F(TwinkleTest, AKillAtAnyMomentFindsAToolsPriceAndItsWorkTogetherOrNeither) {
+  const Board before = BoardOf({"1122334455", "4512345123"});
+  const struct {
+    const char* tool;
+    int price;
+    std::function<void()> use;
+    /// Whether the board shows the tool's work.
+    std::function<bool(const Board&)> worked;
+  } tools[] = {
+      {"refresh", TwinkleTools::RefreshPrice, [this] { driver->Tap("btnRefresh"); },
+       [&before](const Board& board) {
+         return board != before && std::ranges::is_permutation(board, before);
+       }},
+      {"paint", TwinkleTools::PaintPrice,
+       [this] {
+         TapGated("btnPaint");
+         TapSlot(0, 9);
+         driver->Wait(0.5);
+         driver->Tap("PaintStar4");
+       },
+       [](const Board& board) {
+         return board == BoardOf({"1122334455", "5512345123"});
+       }},
+      {"hammer", TwinkleTools::HummerPrice,
+       [this] {
+         TapGated("btnHummer");
+         TapSlot(9, 9);
+       },
+       [](const Board& board) {
+         return board == BoardOf({"1122334450", "4512345125"});
+       }},
+  };
+  for (const auto& [tool, price, use, worked] : tools) {
+    for (const double killedAfter : {0.0, 0.3, 0.55, 2.0}) {
+      SCOPED_TRACE(testing::Message() << tool << " killed after " << killedAfter << " s");
+      Resume(before, 0, 500);
+      use();
+      driver->Wait(killedAfter);
+      RestartAfterAKill();
+      Enter();
+      const bool charged = Coins() == 500 - price;
+      EXPECT_TRUE(charged || Coins() == 500);
+      EXPECT_EQ(charged, worked(Game().map->Colors()));
+      EXPECT_TRUE(charged || killedAfter < 0.55) << "it has taken effect";
+    }
+  }
+}
+
 TEST_F(TwinkleTest, WithTheLastPairPaintedAwayATapEndsTheLevel) {
   Resume(BoardOf({"11"}), 0, 200);
   TapGated("btnPaint");
@@ -265,6 +315,40 @@ TEST_F(TwinkleTest, ThePausePanelSwitchesTheTapModeLeavesAndRetries) {
   TapGated("PauseButton");
   TapAndSettle("btnRetry");
   EXPECT_EQ(driver->TextOf("ScoreLabel"), "0");
+}
+
+TEST_F(TwinkleTest, TheBoardKeepsTheHouseMarginOnEveryScreen) {
+  for (const platform::PixelSize screen : {platform::PixelSize{1080, 1920}, {1080, 2400}, {1536, 2048}}) {
+    SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+    options.settings.screen = screen;
+    Start();
+    Enter();
+    const float margin = style::kMargin * static_cast<float>(screen.width) / style::kDesignSize.x - 1;
+    const std::vector<SeenObject> seen = driver->Tree();
+    const auto well = std::ranges::find(seen, "Well", &SeenObject::path);
+    ASSERT_NE(well, seen.end());
+    EXPECT_GE(well->rect.min.x, margin);
+    EXPECT_LE(well->rect.max.x, static_cast<float>(screen.width) - margin);
+    Quit();
+  }
+}
+
+TEST_F(TwinkleTest, ARetryAfterAToolStartsANewGameButOneAfterAPauseTheStoredOne) {
+  for (const bool paused : {false, true}) {
+    Resume(BoardOf({"1122334455", "4512345123"}), 50, 200);
+    if (paused) {
+      driver->Background();
+      driver->Foreground();
+    }
+    TapGated("btnHummer");
+    TapSlot(9, 9);
+    driver->Wait(1);
+    TapGated("PauseButton");
+    TapAndSettle("btnRetry");
+    driver->Wait(1);
+    EXPECT_EQ(driver->TextOf("ScoreLabel"), paused ? "55" : "0");
+    EXPECT_EQ(Coins(), 0);
+  }
 }
 
 TEST_F(TwinkleTest, SurvivesRandomPlay) {

@@ -165,7 +165,11 @@ Level MakePuzzle(LevelId id, Rng& rng) {
 
     // Spare pieces may allow a much shorter track than the one that was laid.
     Level level = WithSolution(*shuffled);
-    if (std::ssize(level.hintPath) >= recipe.trackCells) return level;
+    if (std::ssize(level.hintPath) < recipe.trackCells) continue;
+    // A track that leaves out some stars is a choice; one that leaves out all of them, within the target,
+    // would let the level be passed with none.
+    if (recipe.mode == LevelMode::Star && FewestToStarlessTrack(level, level.targetMove)) continue;
+    return level;
   }
 }
 

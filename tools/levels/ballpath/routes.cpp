@@ -37,6 +37,7 @@ class RouteFinder {
     const Path entry = Opposite(out);
     if (IsAnchored(tile)) {
       route.stars += tile.hasStar;
+      route.fixedStars += tile.hasStar;
       if (tile.type == TileType::Goal && tile.paths.at(0) == entry) routes.push_back(route);
       if (const auto exit = ExitOf(tile, entry)) Extend(route, used | here, cell, *exit);
       return;
@@ -67,8 +68,10 @@ int ShapeOf(Path a, Path b) {
 
 std::vector<Route> ListRoutes(const Level& level) { return RouteFinder(level).routes; }
 
-Estimator::Estimator(const Level& level) : routes_(ListRoutes(level)) {
-  if (level.mode == LevelMode::Star) {
+Estimator::Estimator(const Level& level, Goal goal) : routes_(ListRoutes(level)), goal_(goal) {
+  if (goal == Goal::Starless) {
+    std::erase_if(routes_, [](const Route& route) { return route.fixedStars > 0; });
+  } else if (level.mode == LevelMode::Star) {
     std::erase_if(routes_, [](const Route& route) { return route.stars < Const::kMaxStars; });
   }
 
@@ -103,6 +106,16 @@ int Estimator::Match(CellSet needs, CellSet pieces, CellSet starred) const {
 }
 
 int Estimator::LeastSlides(const ShapeCells& pieces, CellSet starred) {
+  // A starless track is laid with the pieces that carry no star, and leaves the others where they lie.
+  if (goal_ == Goal::Starless) {
+    ShapeCells plain = pieces;
+    for (CellSet& cells : plain) cells &= ~starred;
+    return Costs(plain, 0);
+  }
+  return Costs(pieces, starred);
+}
+
+int Estimator::Costs(const ShapeCells& pieces, CellSet starred) {
   std::array<const std::vector<int>*, kShapeCount> costs;
   for (int shape = 0; shape < kShapeCount; ++shape) {
     const std::uint64_t cells = pieces[shape];

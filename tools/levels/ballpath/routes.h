@@ -33,6 +33,14 @@ struct Route {
   ShapeCells needs{};
   /// The most stars that can lie on it.
   int stars = 0;
+  /// Of those, the ones on tiles that never move.
+  int fixedStars = 0;
+};
+
+/// The tracks that a search is after.
+enum class Goal {
+  Winning,   ///< Any in classic mode, and those through every star in star mode.
+  Starless,  ///< Those that carry no star.
 };
 
 /// Every way from the start to the goal that the level has the pieces for, whether or not they can get there.
@@ -43,8 +51,8 @@ class Estimator {
  public:
   static constexpr int kUnreachable = 1000;
 
-  /// In star mode only the routes with every star count.
-  explicit Estimator(const Level& level);
+  /// In star mode only the routes with every star count, when the goal is to win.
+  explicit Estimator(const Level& level, Goal goal = Goal::Winning);
 
   /// Never more than the true number. `kUnreachable` or more when no route can be laid.
   int LeastSlides(const ShapeCells& pieces, CellSet starred);
@@ -52,8 +60,11 @@ class Estimator {
  private:
   /// The cheapest way to put one of `pieces` on each of `needs`, using all that are `starred`.
   int Match(CellSet needs, CellSet pieces, CellSet starred) const;
+  /// The least of `Match` summed over the shapes, among the routes.
+  int Costs(const ShapeCells& pieces, CellSet starred);
 
   std::vector<Route> routes_;
+  Goal goal_;
   std::array<std::array<int, kMaxCells>, kMaxCells> distance_;
   /// What `Match` gave for each route, by shape, pieces and stars.
   std::unordered_map<std::uint64_t, std::vector<int>> matches_;

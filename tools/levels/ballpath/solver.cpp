@@ -32,7 +32,7 @@ void ForEachMove(int size, const TileLookup& tileAt, auto visit) {
 /// One set of tiles, put into one position after another.
 class Positions {
  public:
-  explicit Positions(const Level& level) : level_(level), estimator_(level) {
+  Positions(const Level& level, Goal goal) : level_(level), estimator_(level, goal) {
     for (int index = 0; index < std::ssize(level.maps); ++index) {
       const TileP& tile = level.maps[index];
       const Position kind = std::ranges::find(kinds_, tile) - kinds_.begin();
@@ -103,7 +103,7 @@ void Apply(Level& level, Move move) {
 std::optional<std::vector<Move>> Solve(const Level& level, std::size_t maxPositions) {
   if (level.maps.size() > kMaxCells) throw std::invalid_argument("the board is too large to search");
   const Cell start = level.Find(TileType::Start).value(), goal = level.Find(TileType::Goal).value();
-  Positions positions(level);
+  Positions positions(level, Goal::Winning);
 
   std::vector<levels::Visit<Position, Move>> visits{{positions.First()}};
   // The most promising first, and of those the newest: the estimate of the whole way negated, and the visit.
@@ -131,6 +131,34 @@ std::optional<std::vector<Move>> Solve(const Level& level, std::size_t maxPositi
       open.emplace(-(visit.depth + 1 + rest), visits.size());
       visits.push_back({next, visit.depth + 1, index, move});
     });
+  }
+  return {};
+}
+
+std::optional<int> FewestToStarlessTrack(const Level& level, int limit) {
+  const Cell start = level.Find(TileType::Start).value(), goal = level.Find(TileType::Goal).value();
+  Positions positions(level, Goal::Starless);
+  std::pmr::monotonic_buffer_resource arena;
+  std::pmr::unordered_set<Position> seen(&arena);
+  seen.insert(positions.First());
+  std::vector<Position> layer{positions.First()}, next;
+  for (int depth = 0; depth <= limit && !layer.empty(); ++depth) {
+    for (const Position position : layer) {
+      const TileLookup tileAt = positions.Lookup(position);
+      if (const auto track = FindTrack(start, goal, tileAt)) {
+        if (CountStars(*track, tileAt) == 0) return depth;
+        continue;  // Any track ends the level.
+      }
+      if (depth == limit) continue;
+      ForEachMove(level.size, tileAt, [&](Move move) {
+        // Breadth first, a position is first met at its true depth, so one that is too far then stays so.
+        const Position after = positions.After(position, move);
+        if (seen.insert(after).second && depth + 1 + positions.LeastSlides(after) <= limit)
+          next.push_back(after);
+      });
+    }
+    layer.swap(next);
+    next.clear();
   }
   return {};
 }

@@ -17,4 +17,8 @@ void Apply(Level& level, Move move);
 /// the way, since that would end the level. None when there is none, or none among `maxPositions` positions.
 std::optional<std::vector<Move>> Solve(const Level& level, std::size_t maxPositions = -1);
 
+/// The fewest slides that complete a track with no star on it, which in star mode ends the level without one.
+/// Searches every position within `limit` slides, and none beyond: none when there is no such track so near.
+std::optional<int> FewestToStarlessTrack(const Level& level, int limit);
+
 }  // namespace dozen::Wendary

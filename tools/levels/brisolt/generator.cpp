@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <limits>
 #include <set>
+#include <stdexcept>
 
-#include "tools/levels/common/progress.h"
+#include "tools/levels/common/parallel.h"
 #include "tools/levels/common/rng.h"
 
 namespace dozen::Brisolt {
@@ -25,13 +27,24 @@ struct Plan {
   int pieces, slots, stones, redundant;
 };
 
-/// `index` counts all levels from 0.
-Plan PlanFor(int index) {
+int PiecesAt(int index) {
   const double progress = static_cast<double>(index) / kLevelCount;
-  const int pieces = 3 + static_cast<int>(7 * std::pow(progress, 0.72));
+  return 3 + static_cast<int>(7 * std::pow(progress, 0.72));
+}
+
+/// `index` counts all levels from 0. While the number of pieces stays, the board grows a slot at least every
+/// six levels.
+Plan PlanFor(int index) {
+  const int pieces = PiecesAt(index);
+  int first = index, last = index;
+  while (first > 0 && PiecesAt(first - 1) == pieces) --first;
+  while (last + 1 < kLevelCount && PiecesAt(last + 1) == pieces) ++last;
+  const int length = last - first + 1, growth = (length + 5) / 6;
+  const int slots =
+      static_cast<int>(std::lround(pieces * 4.2 - growth / 2.0)) + (index - first) * growth / length;
   const int world = index / Const::MAX_LEVEL + 1;
   return {.pieces = pieces,
-          .slots = static_cast<int>(std::lround(pieces * (3.7 + 0.7 * progress))),
+          .slots = slots,
           .stones = world == 1 || index % 3 == 2 ? 0 : 1 + index % 2 * (world - 1),
           .redundant = world <= 2   ? 0
                        : world == 3 ? index % 2
@@ -166,12 +179,12 @@ bool LayOutTray(GameLevel& level) {
 
 std::optional<GameLevel> TryLevel(const Plan& plan, Rng& rng) {
   constexpr int kCutsPerOutline = 40;
-  GameLevel board{.slots = DrawOutline(plan.slots + plan.stones + rng.Range(-1, 1), rng)};
+  GameLevel board{.slots = DrawOutline(plan.slots + plan.stones, rng)};
   const bool hasSpikes =
       std::ranges::any_of(board.slots, [&](Cell cell) { return NeighboursAmong(cell, board.slots) < 2; });
   if (hasSpikes || !IsConnected(board.slots) || !Fits(board.slots, kBoardRoom)) return {};
   PlaceStones(board, plan.stones, rng);
-  if (std::ssize(board.stones) != plan.stones) return {};
+  if (std::ssize(board.stones) != plan.stones || std::ssize(board.slots) != plan.slots) return {};
 
   for (int cut = 0; cut < kCutsPerOutline; ++cut) {
     GameLevel level = board;
@@ -181,7 +194,7 @@ std::optional<GameLevel> TryLevel(const Plan& plan, Rng& rng) {
     good = good && LayOutTray(level);
     for (int id = 0; good && id < std::ssize(level.pieces); ++id)
       good = !level.pieces[id].isRedundant || !HasSolutionWith(level, id);
-    if (good) return level;
+    if (good && SearchAll(level).solutions == 1) return level;
   }
   return {};
 }
@@ -189,19 +202,44 @@ std::optional<GameLevel> TryLevel(const Plan& plan, Rng& rng) {
 /// The slots that each placing of a piece covers, one bit for each.
 using Placings = std::vector<std::uint64_t>;
 
-bool CanFill(std::uint64_t free, const std::vector<Placings>& pieces, unsigned used) {
-  if (free == 0) return true;
+/// For each piece, every place where it fits on the empty board.
+std::vector<Placings> PlacingsOf(const GameLevel& level) {
+  Cells slots = level.slots;
+  std::ranges::sort(slots, {}, [](Cell cell) { return std::pair(cell.y, cell.x); });
+  std::vector<Placings> pieces;
+  for (const PieceInfo& piece : level.pieces) {
+    Placings& placings = pieces.emplace_back();
+    for (const Cell slot : slots) {
+      const Cells cells = piece.At(slot);
+      if (!AreFree(level, {}, cells)) continue;
+      std::uint64_t& placing = placings.emplace_back();
+      for (const Cell cell : cells)
+        placing |= std::uint64_t{1} << (std::ranges::find(slots, cell) - slots.begin());
+    }
+  }
+  return pieces;
+}
+
+/// Fills `free` with the pieces that are not `used`, adding to `search`, until `enough` solutions are found.
+void Fill(std::uint64_t free, const std::vector<Placings>& pieces, unsigned used, int enough,
+          Search& search) {
+  if (free == 0) {
+    ++search.solutions;
+    return;
+  }
   const std::uint64_t firstFree = free & -free;
   for (std::size_t id = 0; id < pieces.size(); ++id) {
     if (used >> id & 1) continue;
     for (const std::uint64_t placing : pieces[id]) {
-      if ((placing & firstFree) && (placing & ~free) == 0 &&
-          CanFill(free & ~placing, pieces, used | 1u << id))
-        return true;
+      if (!(placing & firstFree) || (placing & ~free) != 0) continue;
+      ++search.tries;
+      Fill(free & ~placing, pieces, used | 1u << id, enough, search);
+      if (search.solutions >= enough) return;
     }
   }
-  return false;
 }
+
+std::uint64_t AllSlots(const GameLevel& level) { return (std::uint64_t{1} << level.slots.size()) - 1; }
 
 }  // namespace
 
@@ -216,47 +254,76 @@ bool IsConnected(const Cells& cells) {
 }
 
 bool HasSolutionWith(const GameLevel& level, int id) {
-  std::vector<Placings> pieces;
-  for (const PieceInfo& piece : level.pieces) {
-    Placings& placings = pieces.emplace_back();
-    for (const Cell slot : level.slots) {
-      const Cells cells = piece.At(slot);
-      if (!AreFree(level, {}, cells)) continue;
-      std::uint64_t& placing = placings.emplace_back();
-      for (const Cell cell : cells)
-        placing |= std::uint64_t{1} << (std::ranges::find(level.slots, cell) - level.slots.begin());
-    }
-  }
-  const std::uint64_t all = (std::uint64_t{1} << level.slots.size()) - 1;
-  return std::ranges::any_of(
-      pieces[id], [&](std::uint64_t placing) { return CanFill(all & ~placing, pieces, 1u << id); });
+  const std::vector<Placings> pieces = PlacingsOf(level);
+  return std::ranges::any_of(pieces[id], [&](std::uint64_t placing) {
+    Search search;
+    Fill(AllSlots(level) & ~placing, pieces, 1u << id, 1, search);
+    return search.solutions > 0;
+  });
+}
+
+Search SearchAll(const GameLevel& level) {
+  Search search;
+  Fill(AllSlots(level), PlacingsOf(level), 0, std::numeric_limits<int>::max(), search);
+  return search;
 }
 
 void GenerateLevels(const levels::Options& options) {
-  levels::Progress progress("brisolt", kLevelCount);
+  // Each level chooses among as many boards of its plan, by how long a search takes on them.
+  constexpr int kCandidates = 16;
+  struct Candidate {
+    GameLevel level;
+    double effort;  ///< The logarithm of the search's tries.
+  };
+  const std::vector<std::vector<Candidate>> candidates =
+      levels::ParallelMap(options, "brisolt", kLevelCount, [](int index, Rng& rng) {
+        std::vector<Candidate> made;
+        while (std::ssize(made) < kCandidates) {
+          if (std::optional<GameLevel> level = TryLevel(PlanFor(index), rng))
+            made.push_back({*level, std::log(static_cast<double>(SearchAll(*level).tries))});
+        }
+        return made;
+      });
+  const auto median = [](std::vector<Candidate> some) {
+    std::ranges::nth_element(some, some.begin() + some.size() / 2, {}, &Candidate::effort);
+    return some[some.size() / 2].effort;
+  };
+
   std::vector<Cells> recentOutlines;
   std::set<std::set<std::string>> puzzles;
   for (int index = 0; index < kLevelCount; ++index) {
-    Rng rng(options.seed, index);
-    for (int attempt = 0;; ++attempt) {
-      const std::optional<GameLevel> level = TryLevel(PlanFor(index), rng);
-      if (!level) continue;
-      // Small boards have few outlines, so after a while one may come back early.
-      const bool isFresh = std::ranges::find(recentOutlines, level->slots) == recentOutlines.end();
-      if (!isFresh && attempt < 500) continue;
+    // Through each world the effort follows a straight line, from what is usual for its first level to what
+    // is usual for its last.
+    const int first = index / Const::MAX_LEVEL * Const::MAX_LEVEL, last = first + Const::MAX_LEVEL - 1;
+    const double progress = static_cast<double>(index - first) / (last - first);
+    const double wanted =
+        median(candidates[first]) + progress * (median(candidates[last]) - median(candidates[first]));
+    std::vector<const Candidate*> nearestFirst;
+    for (const Candidate& candidate : candidates[index]) nearestFirst.push_back(&candidate);
+    std::ranges::stable_sort(nearestFirst, {},
+                             [&](const Candidate* c) { return std::abs(c->effort - wanted); });
 
-      std::set<std::string> shapes;
-      for (const PieceInfo& piece : level->pieces)
-        shapes.insert(WriteLevel({.pieces = {{piece.At({0, 0})}}}));
-      if (!puzzles.insert(shapes).second) continue;
-
-      recentOutlines.push_back(level->slots);
-      if (recentOutlines.size() > kOutlineRest) recentOutlines.erase(recentOutlines.begin());
-      const std::string path = LevelPath(index / Const::MAX_LEVEL + 1, index % Const::MAX_LEVEL + 1);
-      levels::WriteAsset(options, "brisolt/" + path + ".json", WriteLevel(*level));
-      break;
+    const GameLevel* chosen = nullptr;
+    // Small boards have few outlines, so one may have to come back early.
+    for (const bool mustBeFresh : {true, false}) {
+      for (const Candidate* candidate : nearestFirst) {
+        const GameLevel& level = candidate->level;
+        if (mustBeFresh && std::ranges::find(recentOutlines, level.slots) != recentOutlines.end()) continue;
+        std::set<std::string> shapes;
+        for (const PieceInfo& piece : level.pieces)
+          shapes.insert(WriteLevel({.pieces = {{piece.At({0, 0})}}}));
+        if (!puzzles.insert(shapes).second) continue;
+        chosen = &level;
+        break;
+      }
+      if (chosen) break;
     }
-    progress.Advance();
+    if (!chosen) throw std::runtime_error("too few different boards for a level");
+
+    recentOutlines.push_back(chosen->slots);
+    if (recentOutlines.size() > kOutlineRest) recentOutlines.erase(recentOutlines.begin());
+    const std::string path = LevelPath(index / Const::MAX_LEVEL + 1, index % Const::MAX_LEVEL + 1);
+    levels::WriteAsset(options, "brisolt/" + path + ".json", WriteLevel(*chosen));
   }
 }
 

@@ -11,14 +11,16 @@
 #include "tools/levels/common/curve.h"
 #include "tools/levels/common/parallel.h"
 #include "tools/levels/drawlines/difficulty.h"
+#include "tools/levels/drawlines/fill.h"
 
 namespace dozen::DrawLines {
 namespace {
 
 constexpr int kLevelsPerMission = 50;
 constexpr int kTriesPerMission = 2500;
-/// A level that can be solved on less of its grid than this feels loose.
-constexpr double kLeastFill = 0.9;
+/// A search for a way to join the pairs that leaves a cell empty gives up after this many steps, and the
+/// level is then not taken.
+constexpr std::int64_t kMostSearchSteps = 20'000'000;
 
 /// Fewer pairs make longer paths.
 struct Plan {
@@ -84,8 +86,10 @@ std::vector<Candidate> MakePool(const levels::Options& options, int side, Plan p
     const int pairs = plan.mostPairs - static_cast<int>(ambition * (plan.mostPairs - plan.fewestPairs + 1));
     const std::optional<Cover> cover = MakeCover(side, pairs, ambition, rng);
     if (!cover) return std::nullopt;
+    // A level that can be won with cells left empty is easier than it looks. The quick rating often finds
+    // such a way already; the exact search then makes sure.
     const Rating rating = Rate(*cover, side);
-    if (rating.fill < kLeastFill) return std::nullopt;
+    if (rating.fill < 1 || NeedsEveryCell(*cover, side, kMostSearchSteps) != true) return std::nullopt;
     return Candidate{*cover, rating.difficulty};
   };
 

@@ -115,7 +115,7 @@ std::vector<SudokuLevel> MakeLevels(const BoardSize& size, const levels::Options
   std::set<Digits> patterns;
   Rng rng(options.seed, size.side);
   for (int index = 0; index < std::ssize(made); ++index) {
-    while (!patterns.insert(Pattern(made[index].Topic)).second)
+    while (!patterns.insert(Pattern(size, made[index].Topic)).second)
       made[index] = MakePuzzle(size, plan[index], rng);
     made[index].ID = index + 1;
   }
@@ -136,11 +136,30 @@ SudokuLevel MakePuzzle(const BoardSize& size, Difficulty difficulty, Rng& rng) {
   throw std::runtime_error("there seems to be no puzzle of a difficulty that is planned");
 }
 
-Digits Pattern(const Digits& topic) {
-  std::map<int, int> names{{0, 0}};
-  Digits pattern;
-  for (const int digit : topic) pattern.push_back(names.try_emplace(digit, std::ssize(names)).first->second);
-  return pattern;
+Digits Pattern(const BoardSize& size, const Digits& topic) {
+  const int last = size.side - 1;
+  // The eight turns and mirrors of a square, as where the cell at (row, column) goes. Those that swap rows
+  // for columns keep the boxes whole only where the boxes are square.
+  const auto moved = [&](int symmetry, int row, int column) {
+    if (symmetry & 1) row = last - row;
+    if (symmetry & 2) column = last - column;
+    if (symmetry & 4) std::swap(row, column);
+    return row * size.side + column;
+  };
+  const int symmetries = size.boxRows == size.boxColumns ? 8 : 4;
+  Digits least;
+  for (int symmetry = 0; symmetry < symmetries; ++symmetry) {
+    Digits turned(topic.size());
+    for (int cell = 0; cell < size.CellCount(); ++cell)
+      turned[moved(symmetry, cell / size.side, cell % size.side)] = topic[cell];
+    // Digits named in the order in which they first appear.
+    std::map<int, int> names{{0, 0}};
+    Digits pattern;
+    for (const int digit : turned)
+      pattern.push_back(names.try_emplace(digit, std::ssize(names)).first->second);
+    if (least.empty() || pattern < least) least = std::move(pattern);
+  }
+  return least;
 }
 
 void GenerateLevels(const levels::Options& options) {

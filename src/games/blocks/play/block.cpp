@@ -12,6 +12,8 @@ namespace {
 constexpr float kTrayScale = 0.6f, kHeldScale = 0.9f;
 /// The longest that a shape may be in its slot, and the most that it is enlarged there, before `kTrayScale`.
 constexpr float kSlotRoom = 260, kLargestScale = 1.2f;
+/// A shape of one cell, which would look lost in its slot, is as large there as in the finger.
+constexpr float kSingleCellScale = kHeldScale / kTrayScale;
 /// Between a finger and the shape that it holds, which it would hide otherwise.
 constexpr float kFingerRoom = 60;
 constexpr float kPopSeconds = 0.25f, kReturnSeconds = 0.18f;
@@ -29,7 +31,9 @@ Block& Block::Spawn(Node& slot, const BlockShape& shape, const Tiling& tiling, f
   const auto build = [&](Node& root) {
     Block& block = root.SetScale(kTrayScale).Add<Block>(shape);
     block.blocksContainer_ = root.AddChild("blocksContainer").SetScale(0);
-    block.origionalScale_ = std::min(kLargestScale, kSlotRoom / std::max(size.x, size.y));
+    const float longest = std::max(size.x, size.y);
+    block.origionalScale_ =
+        std::min(std::max(kLargestScale, kSingleCellScale * tiling.size.x / longest), kSlotRoom / longest);
     block.height_ = size.y;
     for (const auto [row, column] : shape.objectBlocksids) {
       Node& cell = block.blocksContainer_->AddChild("Cell").SetSize(tiling.size);

@@ -20,6 +20,7 @@ class GameController : public Component, public Singleton<GameController> {
   void PushWindow(Node& window);
   /// Empty when the stack is.
   std::string_view TopName() const;
+  bool IsTop(const Node& window) const { return !windowStack_.empty() && windowStack_.back() == &window; }
   /// With no transition.
   void DestroyTopWindow();
 

@@ -91,4 +91,9 @@ void GameDataManager::ResetGameData() {
   DeleteStoredGame();
 }
 
+void GameDataManager::ForgetSnapshots() {
+  lastMoveData = currentMoveData = std::nullopt;
+  for (const char* key : {kSnapshotKey, kSnapshotOwnerKey}) Prefs().DeleteKey(key);
+}
+
 }  // namespace dozen::blocks

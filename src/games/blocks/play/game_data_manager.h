@@ -31,6 +31,8 @@ class GameDataManager : public Component, public Singleton<GameDataManager> {
   void CheckForLastStatus();
   /// Forgets the saved game and both snapshots.
   void ResetGameData();
+  /// Forgets the snapshots, in memory and stored, so that there is nothing to undo.
+  void ForgetSnapshots();
 
  protected:
   void OnCreate() override { BecomeInstance(); }

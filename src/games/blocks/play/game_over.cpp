@@ -13,7 +13,9 @@
 
 namespace dozen::blocks {
 
-void GameOver::OnEnable() { GameDataManager::instance()->ResetGameData(); }
+// The lost game stays stored, so that a player who leaves now comes back to this offer. Undo can't take the
+// loss back.
+void GameOver::OnEnable() { GameDataManager::instance()->ForgetSnapshots(); }
 
 void GameOver::OnStart() {
   GameController::instance()->PushWindow(node());
@@ -39,6 +41,8 @@ void GameOver::OnReviveButtonPressed() {
   Sound::Click();
   GamePlay::instance()->Revive();
   GameController::instance()->RestartGamePlay();
+  // What was paid for is stored with the price.
+  GameDataManager::instance()->Save();
 }
 
 void GameOver::OnRetryButtonPressed() {
@@ -53,7 +57,11 @@ void GameOver::OnHomeButtonPressed() {
   Scenes::Load(kHubScene);
 }
 
-void GameOver::OnCloseButtonPressed() { ClickAndClose(); }
+// Like home, the player's answer to the offer: the lost game is given up.
+void GameOver::OnCloseButtonPressed() {
+  Prefs().SetString(GameDataManager::GameKey(), "");
+  ClickAndClose();
+}
 
 void GameOver::OnShareButtonPressed() { Sound::Click(); }
 

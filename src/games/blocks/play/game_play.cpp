@@ -2,6 +2,7 @@
 #include "games/blocks/play/game_play.h"
 
 #include "engine/camera.h"
+#include "engine/clock.h"
 #include "engine/device.h"
 #include "engine/tween.h"
 #include "engine/ui/button.h"
@@ -22,6 +23,15 @@ namespace {
 constexpr float kRefillDelay = 0.5f;
 constexpr float kBannerMoveSeconds = 0.7f, kBannerSeconds = 2, kBannerLeavingSeconds = 0.4f;
 
+std::string ReasonText(Loss reason) {
+  switch (reason) {
+    case Loss::NoRoom: return Tr("无处安放!", "No Space to fit any block!");
+    case Loss::TimeUp: return "Time bar was over!";
+    case Loss::Bombs: return "Bomb counter was over!";
+  }
+  return {};
+}
+
 struct CurrentMode {
   GameMode mode = GameMode::classic;
 };
@@ -40,7 +50,7 @@ void GamePlay::Open(GameMode mode) {
 void GamePlay::OnCreate() {
   BecomeInstance();
   FitTallScreen();
-  Timer->OnBarCompelete.Connect(*this, [this] { LoadGameOver("Time bar was over!"); });
+  Timer->OnBarCompelete.Connect(*this, [this] { LoadGameOver(Loss::TimeUp); });
 
   GameDataManager& data = *GameDataManager::instance();
   const bool resumes = std::exchange(data.PlayFromLastStatus, false);
@@ -54,7 +64,8 @@ void GamePlay::OnCreate() {
   Timer->RestartTimer(data.GameDoc.timerValue.value_or(TimerBar::TotalTimerValue));
   if (!guide && tray->Count() == 0) tray->OnPlacingBlock();
   UpdateBlocksInCurrentMoveData();
-  // It may have been left while its loss was being announced.
+  // A lost game was left while its loss was being announced or its revive offered, and goes on from there.
+  if (data.GameDoc.gameOver) LoadGameOver(*data.GameDoc.gameOver);
   CheckForRestObjectPlacing();
 }
 
@@ -68,7 +79,12 @@ void GamePlay::FitTallScreen() {
   SettingsContent::instance()->PauseButton().SetY(kPauseY);
 }
 
+bool GamePlay::IsRunning() const {
+  return !isGamePaused_ && !lost_ && GameController::instance()->IsTop(node());
+}
+
 void GamePlay::OnUpdate() {
+  if (IsRunning() && Timer->IsActiveAndEnabled()) Timer->Advance(Time::Delta());
   if (undoButton) undoButton->SetInteractable(drop_ || GameDataManager::instance()->lastMoveData);
 }
 
@@ -92,7 +108,8 @@ GameDocument GamePlay::Describe() const {
   GameDocument game{.totalScore = score->BestScore(),
                     .currentScore = score->Score(),
                     .timerValue = Timer->TimerValue(),
-                    .currentMode = GamePlayMode()};
+                    .currentMode = GamePlayMode(),
+                    .gameOver = lost_};
   tray->WriteTo(game);
   board->WriteTo(game);
   bombs->WriteTo(game);
@@ -101,31 +118,27 @@ GameDocument GamePlay::Describe() const {
 
 void GamePlay::TogglePauseGame(bool paused) {
   isGamePaused_ = paused;
-  Timer->SetEnabled(IsRunning());
   if (paused) Interrupt();
 }
 
-void GamePlay::SetLost(bool lost) {
-  isLost_ = lost;
-  Timer->SetEnabled(IsRunning());
-}
-
 void GamePlay::CheckForRestObjectPlacing() {
-  if (tray->IsBlocked(board->grid())) LoadGameOver(Tr("无处安放!", "No Space to fit any block!"));
+  if (tray->IsBlocked(board->grid())) LoadGameOver(Loss::NoRoom);
 }
 
-void GamePlay::LoadGameOver(std::string reason) {
-  if (isLost_) return;
-  SetLost(true);
+void GamePlay::LoadGameOver(Loss reason) {
+  if (lost_) return;
+  lost_ = reason;
   Interrupt();
-  announcing_ = StartRoutine(AnnounceLoss(std::move(reason)));
+  // Stored at once, so that however the game is left from here it comes back lost.
+  GameDataManager::instance()->Save();
+  announcing_ = StartRoutine(AnnounceLoss(reason));
 }
 
-Routine GamePlay::AnnounceLoss(std::string reason) {
+Routine GamePlay::AnnounceLoss(Loss reason) {
   while (isGamePaused_) co_await NextFrame();
   Node& banner = *txtGameOverReason->node().Parent();
   Node& cover = *banner.Parent();
-  txtGameOverReason->text = reason;
+  txtGameOverReason->text = ReasonText(reason);
   cover.SetActive(true);
   tween::KillAll(banner);
   tween::ScaleTo(banner, 1, kBannerMoveSeconds).SetEase(Ease::OutExpo);
@@ -138,7 +151,7 @@ Routine GamePlay::AnnounceLoss(std::string reason) {
   co_await Seconds(kBannerLeavingSeconds);
 
   auto& result = GameController::instance()->SpawnUIScreen(Window::kGameOver).Get<GameOver>();
-  result.setScore(GamePlayMode(), score->Score(), score->BestScore(), reason);
+  result.setScore(GamePlayMode(), score->Score(), score->BestScore(), ReasonText(reason));
   if (score->TakeNewRecord()) result.CelebrateRecord();
   Sound::Play("Sounds/game_over");
 }
@@ -153,7 +166,7 @@ void GamePlay::Revive() {
   tray->ReviveHandle();
   // With an empty bar the game that was paid for would be lost again at once.
   if (Timer->HasRunOut()) Timer->RestartTimer(TimerBar::TotalTimerValue);
-  SetLost(false);
+  lost_.reset();
   UpdateBlocksInCurrentMoveData();
 }
 
@@ -165,7 +178,7 @@ void GamePlay::ResetGame() {
   score->TakeNewRecord();
   TotalMoves = 0;
   Timer->RestartTimer(TimerBar::TotalTimerValue);
-  SetLost(false);
+  lost_.reset();
   Prefs().DeleteKey(GameDataManager::GameKey());
   After(kRefillDelay, [this] {
     // A re-roll may have come first.

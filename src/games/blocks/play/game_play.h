@@ -42,8 +42,8 @@ class GamePlay : public Component, public Singleton<GamePlay> {
   /// Revives left.
   int toolUseTimes = kRevives;
 
-  /// Neither paused nor lost.
-  bool IsRunning() const { return !isGamePaused_ && !isLost_; }
+  /// Neither paused, nor lost, nor under another window.
+  bool IsRunning() const;
   void TogglePauseGame(bool paused);
 
   bool IsShapeHeld() const;
@@ -90,9 +90,8 @@ class GamePlay : public Component, public Singleton<GamePlay> {
   void ProcessUndo();
 
   void CheckForRestObjectPlacing();
-  void LoadGameOver(std::string reason);
-  Routine AnnounceLoss(std::string reason);
-  void SetLost(bool lost);
+  void LoadGameOver(Loss reason);
+  Routine AnnounceLoss(Loss reason);
 
   /// A drop that has not settled.
   struct Drop {
@@ -104,7 +103,7 @@ class GamePlay : public Component, public Singleton<GamePlay> {
   RunningRoutine clearing_;
   RunningRoutine announcing_;
   bool isGamePaused_ = false;
-  bool isLost_ = false;
+  std::optional<Loss> lost_;
 };
 
 }  // namespace dozen::blocks

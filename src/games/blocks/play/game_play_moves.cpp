@@ -110,8 +110,9 @@ void GamePlay::SettleDrop() {
   }
   CheckForRestObjectPlacing();
   ++TotalMoves;
-  if (GamePlayMode() == GameMode::bomb && bombs->BombCounter(TotalMoves))
-    LoadGameOver("Bomb counter was over!");
+  if (GamePlayMode() == GameMode::bomb && bombs->BombCounter(TotalMoves)) LoadGameOver(Loss::Bombs);
+  // A drop that blocks the board may explode bombs too: the lost game is stored as it ends.
+  if (lost_) GameDataManager::instance()->Save();
   SaveBoardData();
 }
 
@@ -149,6 +150,8 @@ void GamePlay::Refresh() {
   Sound::Click();
   tray->DealAtRandom();
   UpdateBlocksInCurrentMoveData();
+  // The shapes are stored with their price.
+  GameDataManager::instance()->Save();
   CheckForRestObjectPlacing();
 }
 

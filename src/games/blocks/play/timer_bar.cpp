@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/clock.h"
+#include "engine/easing.h"
 #include "engine/node.h"
 
 namespace dozen::blocks {
@@ -15,7 +15,10 @@ constexpr Color kWarningColor = Color::Hex(0xDA2E2E), kCalmColor = Color::Hex(0x
 
 void TimerBar::SetTimer(float timerToIncrease) {
   secondsLeft_ = std::clamp<double>(secondsLeft_ + timerToIncrease, 0, TotalTimerValue);
-  BarProgress(static_cast<float>(kFullWidth * secondsLeft_ / TotalTimerValue));
+  runSeconds_ = secondsLeft_;
+  runElapsed_ = 0;
+  runWidth_ = static_cast<float>(kFullWidth * secondsLeft_ / TotalTimerValue);
+  BarProgress(runWidth_);
 }
 
 void TimerBar::RestartTimer(int _timerValue) {
@@ -23,8 +26,11 @@ void TimerBar::RestartTimer(int _timerValue) {
   SetTimer(0);
 }
 
-void TimerBar::OnUpdate() {
-  SetTimer(-Time::Delta());
+void TimerBar::Advance(double seconds) {
+  runElapsed_ = std::min(runElapsed_ + seconds, runSeconds_);
+  secondsLeft_ = runSeconds_ - runElapsed_;
+  const float progress = runSeconds_ > 0 ? static_cast<float>(runElapsed_ / runSeconds_) : 1;
+  BarProgress(runWidth_ * (1 - Eased(Ease::OutExpo, progress)));
   if (HasRunOut()) OnBarCompelete.Emit();
 }
 

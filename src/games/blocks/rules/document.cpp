@@ -17,6 +17,8 @@ namespace {
 
 constexpr int kLargest = std::numeric_limits<int>::max();
 
+constexpr const char* kLossNames[] = {"room", "time", "bomb"};
+
 std::string SlotElement(int slot) { return fmt::format("suggestedObject{}", slot + 1); }
 
 /// None for an attribute that is missing or empty, as in a blank document, or damaged.
@@ -100,6 +102,8 @@ std::string GameDocument::Text() const {
   }
   for (const BlockElement& block : blocks) createBlockElement(root, block);
   for (const BombElement& bomb : bombs) createBombElement(root, bomb);
+  if (gameOver)
+    root.append_child("gameOver").append_attribute("reason") = kLossNames[static_cast<int>(*gameOver)];
 
   std::ostringstream text;
   xml.save(text, "  ", pugi::format_indent | pugi::format_no_declaration);
@@ -129,6 +133,17 @@ std::optional<GameDocument> GameDocument::Parse(std::string_view text) {
     const std::optional<Cell> cell = ReadCell(element);
     const std::optional<int> number = Read(element, "number", 1, kLongestFuse);
     if (cell && number) game.bombs.push_back({*cell, *number});
+  }
+  if (const pugi::xml_node lost = root.child("gameOver")) {
+    const std::string_view reason = lost.attribute("reason").value();
+    const auto* known = std::ranges::find(kLossNames, reason);
+    if (known != std::end(kLossNames)) {
+      game.gameOver = static_cast<Loss>(known - std::begin(kLossNames));
+    } else {
+      // Lost all the same: a damaged reason must not bring the game back to life.
+      Log::Warning("the saved game's gameOver has a damaged reason, which is taken as no room");
+      game.gameOver = Loss::NoRoom;
+    }
   }
   return game;
 }

@@ -21,6 +21,9 @@ namespace dozen::blocks {
 
 inline constexpr int kSlotCount = 3;
 
+/// How a game ends: no shape fits, the timer bar is empty, or a bomb's counter is.
+enum class Loss { NoRoom, TimeUp, Bombs };
+
 /// From 0 to 1.
 struct Rgb {
   float r = 0, g = 0, b = 0;
@@ -47,6 +50,8 @@ struct GameDocument {
   std::array<std::string, kSlotCount> suggestedObjects;
   std::vector<BlockElement> blocks;
   std::vector<BombElement> bombs;
+  /// How the game was lost, when it was.
+  std::optional<Loss> gameOver;
 
   // The first for the cell, or null.
   const BlockElement* BlockAt(Cell cell) const;

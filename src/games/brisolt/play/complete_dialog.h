@@ -10,6 +10,10 @@ class CompleteDialog : public kit::Dialog {
   void OnReplayClick();
   void OnNextClick();
   void OnMenuClick();
+
+ protected:
+  /// The board behind is done with, so the key leads on, to the level list.
+  void OnBackKey() override { OnMenuClick(); }
 };
 
 }  // namespace dozen::Brisolt

@@ -24,6 +24,10 @@ constexpr int kGiftInterval = 4, kGiftLevel = 3;
 /// From the start of the last tile's fade to the completion dialog.
 constexpr float kCompleteDelay = 0.7f;
 
+std::string TeachingText() {
+  return Tr("把拼块拖到棋盘上，填满每一格。", "Drag the pieces up to fill every slot.");
+}
+
 }  // namespace
 
 void MainController::OnCreate() {
@@ -49,7 +53,7 @@ void MainController::OnStart() {
 
   tileRegion->onComplete.Connect(*this, &MainController::OnComplete);
   tileRegion->onPieceLanded.Connect(*this, [this] { Utils::IncreaseNumMoves(world_, level_); });
-  if (world_ == 1 && level_ == 1) Teach();
+  if (Teaches()) Teach();
   ProcessLevelGift();
   Utils::IncreaseNumMoves(world_, level_);
   AskRate();
@@ -69,15 +73,23 @@ bool MainController::LoadLevel() try {
   return false;
 }
 
+bool MainController::Teaches() const { return world_ == 1 && level_ == 1; }
+
 void MainController::Teach() {
-  notice->text = Tr("把拼块拖到棋盘上，填满每一格。", "Drag the pieces up to fill every slot.");
+  // A completed level reopens full, with nothing left to teach until it is replayed.
   const Piece& first = *tileRegion->pieces().front();
   if (first.status() != Piece::Status::OnBottom) return;
+  notice->text = TeachingText();
 
   Node& hand = style::Hand(tileRegion->dragRegion->AddChild("Hand"), 120);
   style::Demonstrate(
       hand, {hand.PositionAtScreen(first.node().ScreenPosition()), GetLocalPosition(first.info.center())});
   tileRegion->onPieceLanded.Connect(hand, [&hand] { hand.Destroy(); });
+  hand_ = hand;
+}
+
+void MainController::OnUpdate() {
+  if (hand_) hand_->SetActive(!kit::DialogController::IsDialogShowing());
 }
 
 void MainController::ProcessLevelGift() {
@@ -95,6 +107,7 @@ void MainController::ShowHint() {
 
 void MainController::OnComplete(int numTile) {
   GameState::Get().canPlay = false;
+  notice->text.clear();
   SavePrefs();
   if (LevelController::GetUnlockLevel(world_) == level_) LevelController::SetUnlockLevel(world_, level_ + 1);
   celebration_ = After(numTile * TileRegion::kFadeInterval + kCompleteDelay, [] {
@@ -113,6 +126,7 @@ void MainController::Replay() {
   celebration_.Stop();
   GameState::Get().canPlay = true;
   tileRegion->Clear();
+  if (Teaches()) notice->text = TeachingText();
   Sound::Play(Sound::Others::Replay);
 }
 

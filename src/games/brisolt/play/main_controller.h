@@ -22,10 +22,14 @@ class MainController : public kit::BaseController, public Singleton<MainControll
  protected:
   void OnCreate() override;
   void OnStart() override;
+  /// The teaching hand keeps out of sight under a dialog.
+  void OnUpdate() override;
 
  private:
   bool LoadLevel();
   void ProcessLevelGift();
+  /// The very first level teaches.
+  bool Teaches() const;
   void Teach();
   void AskRate();
   void OnComplete(int numTile);
@@ -35,6 +39,7 @@ class MainController : public kit::BaseController, public Singleton<MainControll
   int world_ = 1, level_ = 1;
   /// The wait between the last piece and the completion dialog.
   RunningRoutine celebration_;
+  Ref<Node> hand_;
 };
 
 }  // namespace dozen::Brisolt

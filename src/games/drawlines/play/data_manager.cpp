@@ -69,6 +69,11 @@ void DataManager::OnCreate() {
       GetFilterdMissionsData(sceneMissionsData, LoadMissionsDataFromFile().value_or(MissionsData{}));
   filterdMissionsData() = std::move(merged.filterdMissionsData);
   if (merged.needsToSaveNewData) SaveMissionsDataToFile(filterdMissionsData());
+  for (Mission* mission : node().GetAll<Mission>()) {
+    if (const MissionData* data = FindMissionDataById(mission->ID, filterdMissionsData())) {
+      mission->ShowProgress(*data);
+    }
+  }
   if (IsEnglish()) ShowEnglishTitles();
 }
 
@@ -76,7 +81,6 @@ MissionsData DataManager::LoadMissionsDataFromScene() {
   MissionsData list;
   for (Mission* mission : node().GetAll<Mission>()) {
     list.push_back(MissionData::Fresh(mission->ID, mission->LevelCount()));
-    mission->ShowProgress();
   }
   return list;
 }

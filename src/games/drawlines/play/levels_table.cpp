@@ -10,7 +10,6 @@
 #include "games/drawlines/play/mission.h"
 #include "platform/log.h"
 #include "services/config.h"
-#include "services/level_controller.h"
 
 namespace dozen::DrawLines {
 namespace {
@@ -34,7 +33,10 @@ int& LevelsTable::currentLevelID() { return Static<ChosenLevel>().ID; }
 
 void LevelsTable::CreateLevels() try {
   const MissionInfo& mission = Mission::wantedMission().value();
-  maxLevel_ = std::min(LevelController::GetMaxLevel(mission.rowsNumber), mission.LevelCount());
+  // The file, not the best level ever reached, says which levels are open: a reset or a damaged file locks
+  // them again.
+  const MissionData* data = FindMissionDataById(mission.ID, DataManager::filterdMissionsData());
+  maxLevel_ = data ? data->NextToPlay() : 0;
 
   Node& parent = levelsParent->Content();
   parent.DestroyChildren();

@@ -5,7 +5,6 @@
 #include "engine/assets.h"
 #include "engine/statics.h"
 #include "platform/log.h"
-#include "services/level_controller.h"
 
 namespace dozen::DrawLines {
 
@@ -39,9 +38,9 @@ void Mission::LoadLevels() try {
   levelsManagerComponent.numberOfRows = levelsManagerComponent.numberOfCols = SideOfMission(ID);
 }
 
-void Mission::ShowProgress() {
+void Mission::ShowProgress(const MissionData& data) {
   constexpr int kIndent = 19;
-  const int solved = LevelController::GetMaxLevel(rowsNumber) - 1;
+  const int solved = data.SolvedLevels();
   progress->text = fmt::format("{:{}}{}/{}", "", kIndent, solved, LevelCount());
   bar->fillAmount = LevelCount() > 0 ? static_cast<float>(solved) / LevelCount() : 0;
 }

@@ -6,6 +6,7 @@
 #include "engine/color.h"
 #include "engine/graphics/text.h"
 #include "games/drawlines/rules/level.h"
+#include "games/drawlines/rules/progress.h"
 #include "style/displays.h"
 
 namespace dozen::DrawLines {
@@ -34,7 +35,8 @@ class Mission : public Component, public MissionInfo {
   Ref<Text> title, progress;
   Ref<style::ProgressBar> bar;
 
-  void ShowProgress();
+  /// From the record of its levels, as the level table shows them.
+  void ShowProgress(const MissionData& data);
 
  protected:
   void OnAttach() override;

@@ -41,6 +41,24 @@ LevelData* MissionData::FindLevelDataById(int levelID) {
   return found == levelsData.end() ? nullptr : &*found;
 }
 
+int MissionData::NextToPlay() const {
+  int newest = 0;
+  for (const LevelData& level : levelsData) {
+    if (level.isLocked) continue;
+    if (level.starsLevel == StarsNumber::ZERO) return level.ID;
+    newest = std::max(newest, level.ID);
+  }
+  return newest;
+}
+
+int MissionData::SolvedLevels() const {
+  int solved = 0;
+  for (const LevelData& level : levelsData) {
+    if (level.starsLevel != StarsNumber::ZERO) solved = std::max(solved, level.ID);
+  }
+  return solved;
+}
+
 MissionData* FindMissionDataById(int ID, MissionsData& list) {
   const auto found = std::ranges::find(list, ID, &MissionData::ID);
   return found == list.end() ? nullptr : &*found;

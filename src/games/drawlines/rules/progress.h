@@ -26,6 +26,10 @@ struct MissionData {
 
   /// Null when there is none.
   LevelData* FindLevelDataById(int levelID);
+  /// The first open level that has not been solved, or the last open one when all are; 0 when none is open.
+  int NextToPlay() const;
+  /// The highest ID that has been solved, so the levels passed on the way to it; 0 when none has.
+  int SolvedLevels() const;
 
   bool operator==(const MissionData&) const = default;
 };

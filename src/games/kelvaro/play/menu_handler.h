@@ -56,6 +56,9 @@ class MenuHandler : public Tracked {
 
     // The result.
     Ref<Node> objectsHolder, animatedBackground, btnNextLevel;
+    /// The buttons below the next level's, with `btnSelectLevel` first: they move up into its place after the
+    /// last level.
+    Ref<Node> choices, btnSelectLevel;
     Ref<Text> completedLevelText;
     Ref<Image> star;
   };

@@ -170,7 +170,9 @@ class MenuStateLevelComplete : public MenuState {
     scene.objectsHolder->SetActive(false);
     scene.panelLevelComplete->SetActive(true);
     scene.completedLevelText->SetNumber(level);
-    scene.btnNextLevel->SetActive(level < menu.game.levelManager.LevelsQty());
+    const bool hasNext = level < menu.game.levelManager.LevelsQty();
+    scene.btnNextLevel->SetActive(hasNext);
+    scene.choices->SetY(hasNext ? 0 : scene.btnNextLevel->Position().y - scene.btnSelectLevel->Position().y);
     scene.star->color = kColorSolve;
 
     Node& star = scene.star->node();

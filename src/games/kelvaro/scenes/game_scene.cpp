@@ -130,11 +130,14 @@ void AddResultPanel(Node& panel, MenuObjects& menu) {
   menu.btnNextLevel = holder.AddChild("BtnNextLevel").SetY(-260).SetSize(kWideButton);
   Bind(style::TextButton(*menu.btnNextLevel, Tr("下一关", "Next level"), style::kGreen), menu,
        &MenuEvents::BtnNextLevel);
-  Node& select = holder.AddChild("BtnSelectLevel").SetY(-446).SetSize(kWideButton);
+  Node& choices = holder.AddChild("Choices");
+  menu.choices = choices;
+  Node& select = choices.AddChild("BtnSelectLevel").SetY(-446).SetSize(kWideButton);
+  menu.btnSelectLevel = select;
   Bind(style::TextButton(select, Tr("选择关卡", "Choose a level")), menu, &MenuEvents::BtnSelectLevel);
-  Bind(style::IconButton(holder.AddChild("BtnHome").SetPosition({-100, -650}), "home"), menu,
+  Bind(style::IconButton(choices.AddChild("BtnHome").SetPosition({-100, -650}), "home"), menu,
        &MenuEvents::BtnHome);
-  Bind(style::IconButton(holder.AddChild("BtnShare").SetPosition({100, -650}), "share"), menu,
+  Bind(style::IconButton(choices.AddChild("BtnShare").SetPosition({100, -650}), "share"), menu,
        &MenuEvents::BtnShare);
 }
 
@@ -184,6 +187,7 @@ void BuildScene() {
 void BuildLevelButton(Node& root) {
   auto& button = root.SetSize(176).Add<BtnChooseLevel>();
   button.tile = root.Add<style::LevelTile>();
+  button.tile->numberWhenLocked = true;
   button.passedStar = root.AddChild("PassedStar").SetY(-38).SetSize(50);
   button.passedStar->Add<Image>("Shapes/star", style::kYellow);
 }

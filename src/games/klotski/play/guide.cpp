@@ -1,6 +1,7 @@
 #include "games/klotski/play/guide.h"
 
 #include "games/klotski/play/level_controller.h"
+#include "kit/dialog_controller.h"
 #include "style/basics.h"
 #include "style/displays.h"
 #include "style/effects.h"
@@ -21,13 +22,18 @@ void Guide::OnLoaded(bool playable) {
     sentence->text =
         Tr("滑开挡路的方块，把红色方块推向出口。", "Clear the way, then push the red bar to the gate.");
     board->onChanged.Connect(*this, &Guide::PointAtNextMove);
+    pointing_ = true;
     PointAtNextMove();
   }
 }
 
+void Guide::OnUpdate() {
+  if (pointing_) hand->SetActive(!board->IsSolved() && !kit::DialogController::IsDialogShowing());
+}
+
 // The first level has a single bar in the way, so there is no need to search.
 void Guide::PointAtNextMove() {
-  hand->SetActive(!board->IsSolved()).BringToFront();
+  hand->BringToFront();
   const Bar& red = *board->redBar();
   for (const Bar* bar : board->listBars()) {
     if (bar->info.pos.x <= red.info.pos.x || !CrossesRow(bar->info, red.info.pos.y)) continue;

@@ -9,15 +9,18 @@ class Guide : public Component {
  public:
   Ref<BarRegion> board;
   Ref<Text> sentence;
-  /// A child of the board.
+  /// A child of the board. It keeps out of sight under a dialog.
   Ref<Node> hand;
 
  protected:
   void OnCreate() override;
+  void OnUpdate() override;
 
  private:
   void OnLoaded(bool playable);
   void PointAtNextMove();
+
+  bool pointing_ = false;
 };
 
 }  // namespace dozen::Klotski

@@ -39,7 +39,11 @@ void Guide::DemonstrateSolution() {
   }
   if (route.empty()) return;
   style::Demonstrate(hand->SetActive(true), std::move(route), kSeconds);
-  figure->onChanged.Connect(*this, [this] { hand->SetActive(!figure->drawing().isStarted()); });
+  demonstrating_ = true;
+}
+
+void Guide::OnUpdate() {
+  if (demonstrating_) hand->SetActive(!figure->drawing().isStarted() && !pauseScene->IsActive());
 }
 
 }  // namespace dozen::OneLine

@@ -10,15 +10,20 @@ class Guide : public Component {
  public:
   Ref<PathReader> figure;
   Ref<Text> sentence;
-  /// In the scene's units; it draws the very first figure.
+  /// In the scene's units; it draws the very first figure until the player begins.
   Ref<Node> hand;
+  /// The hand keeps out of sight while this covers the figure.
+  Ref<Node> pauseScene;
 
  protected:
   void OnCreate() override;
+  void OnUpdate() override;
 
  private:
   void OnBuilt();
   void DemonstrateSolution();
+
+  bool demonstrating_ = false;
 };
 
 }  // namespace dozen::OneLine

@@ -141,7 +141,7 @@ void BuildGameScene() {
       style::Label(canvas.AddChild("Guide").SetY(-600).SetSize({900, 0}), "", 42, style::kQuietText);
   guide.hand = style::Hand(NewNode("Hand").SetOrder(Layer::kEffect).SetActive(false), 1.1f);
 
-  controller.pauseScene = canvas.AddChild("PauseScene");
+  controller.pauseScene = guide.pauseScene = canvas.AddChild("PauseScene");
   BuildPausePanel(*controller.pauseScene, controller);
   figure.wonUi = controller.wonUi = canvas.AddChild("WonUi");
   BuildWinPanel(*controller.wonUi, controller);

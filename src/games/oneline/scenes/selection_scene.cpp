@@ -64,9 +64,10 @@ void AddLevelButton(Node& node, int level, UIController& controller) {
   style::Label(node.AddChild("Text"), "", style::kTitleType);
   style::Icon(node.AddChild("Passed").SetY(-36).SetSize(44), "check", style::kInk);
 
-  Node& hint = node.AddChild("Hint").AnchorAt(Anchor::kTopRight, {-18, -18}).SetSize(68);
+  // In the tile's corner, clear of its number and of the tiles around.
+  Node& hint = node.AddChild("Hint").AnchorAt(Anchor::kTopRight, {-34, -34}).SetSize(56);
   hint.Add<Panel>(style::kYellow, Panel::kRound);
-  style::Icon(hint.AddChild("Icon").SetSize(46), "hint", style::kInk);
+  style::Icon(hint.AddChild("Icon").SetSize(38), "hint", style::kInk);
 }
 
 void AddLevelScreen(Node& screen, UIController& controller) {

@@ -82,6 +82,7 @@ void HomeScene::AddLevelButton(int groupIndex, int levelNo, int completed) {
   Node& node =
       LD_scrollRect->Content().AddChild(fmt::format("{}_{}", name, levelNo)).SetSize(kLevelGrid.cell);
   auto& tile = node.Add<style::LevelTile>();
+  tile.numberWhenLocked = true;
   const bool isOpen = levelNo <= completed + 1;
   tile.Show(levelNo, isOpen ? Current : Locked);
   tile.background->color = isOpen ? kOpenLevelColor : style::kSkyTop;

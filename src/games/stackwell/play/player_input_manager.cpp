@@ -23,9 +23,10 @@ void PlayerInputManager::OnCreate() {
 
 void PlayerInputManager::OnUpdate() {
   if (Input::KeyDown(Key::Space)) TakeScreenshot();
+  if (ReadsKeys() && Input::KeyDown(Key::P)) GoBack();
   if (!isActive_ || Time::Scale() == 0) return presses_.clear();
 
-  if (inputType == InputMethod::KeyboardInput) KeyboardInput();
+  if (ReadsKeys()) KeyboardInput();
   for (const Touch& touch : Input::Touches()) {
     if (inputType == InputMethod::TouchInput || (inputType == InputMethod::MouseInput && touch.finger == 0))
       Follow(touch);
@@ -50,6 +51,8 @@ void PlayerInputManager::DownButtonInput() {
   isActive_ = false;
   piece->InstantFall();
 }
+
+void PlayerInputManager::GoBack() { ui->PauseByPlayer(); }
 
 void PlayerInputManager::KeyboardInput() {
   if (Input::KeyDown(Key::A) || Input::KeyDown(Key::Up)) {

@@ -5,6 +5,7 @@
 
 #include "engine/input.h"
 #include "games/stackwell/play/game_manager.h"
+#include "games/stackwell/play/ui_manager.h"
 
 namespace dozen::Stackwell {
 
@@ -13,6 +14,8 @@ enum class InputMethod { KeyboardInput, MouseInput, TouchInput, ButtonInput };
 class PlayerInputManager : public Component {
  public:
   Ref<GameManager> game;
+  Ref<UIManager> ui;
+  /// With the mouse, the keys work too.
   InputMethod inputType = InputMethod::KeyboardInput;
   /// A press that lasts longer is a swipe; a shorter one is a tap.
   float tapInterval = 0.13f;
@@ -22,6 +25,8 @@ class PlayerInputManager : public Component {
   void RightButtonInput() { Move(1); }
   void TurnButtonInput() { Turn(false); }
   void DownButtonInput();
+  /// Pauses without saving; the P key with the keyboard or the mouse.
+  void GoBack();
 
  protected:
   void OnCreate() override;
@@ -35,6 +40,9 @@ class PlayerInputManager : public Component {
 
   /// Null when no piece is falling.
   ShapeMovementController* Falling() const;
+  bool ReadsKeys() const {
+    return inputType == InputMethod::KeyboardInput || inputType == InputMethod::MouseInput;
+  }
   void Move(int direction) const;
   void Turn(bool isCw) const;
   void KeyboardInput();

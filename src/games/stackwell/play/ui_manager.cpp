@@ -96,12 +96,16 @@ void UIManager::Restart() {
   game->Restart();
 }
 
+bool UIManager::PauseByPlayer() {
+  if (game->IsDeleteRowNow() || game->IsOver() || activePopUp_) return false;
+  game->audio->PlayUIClick();
+  ActivatePausePopUp();
+  return true;
+}
+
 void GameBackButton::OnClickBackButton() {
-  GameManager& game = *ui->game;
-  if (game.IsDeleteRowNow() || game.IsOver()) return;
-  game.audio->PlayUIClick();
-  ui->ActivatePausePopUp();
-  game.Save();
+  if (!ui->PauseByPlayer()) return;
+  ui->game->Save();
   AdPacing::Request("GamePauseStackwell");
 }
 

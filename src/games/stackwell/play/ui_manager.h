@@ -51,6 +51,9 @@ class UIManager : public Component {
 
   /// Stops time and opens the pause popup; the caller saves.
   void ActivatePausePopUp();
+  /// The click and `ActivatePausePopUp`, refused while rows are being cleared, once the game is over or while
+  /// a popup is open. Whether it paused.
+  bool PauseByPlayer();
   /// Closes the open popup, and time runs again.
   void Resume();
   void Restart();

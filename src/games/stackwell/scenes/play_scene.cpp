@@ -87,8 +87,10 @@ void BuildScene() {
 
   auto& input = managers.Add<PlayerInputManager>();
   input.game = game;
-  input.inputType = Device::Current().hasTouchScreen ? InputMethod::TouchInput : InputMethod::KeyboardInput;
+  // Where a mouse is the pointer, the keys work as well.
+  input.inputType = Device::Current().hasTouchScreen ? InputMethod::TouchInput : InputMethod::MouseInput;
   auto& ui = managers.Add<UIManager>();
+  input.ui = ui;
   ui.game = game;
   ui.backKey = game.camera->node().Get<CameraShake>();
   ui.backKey->ui = ui;

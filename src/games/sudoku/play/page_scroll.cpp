@@ -10,8 +10,8 @@ void PageScroll::OnAttach() {
   view_ = node().Add<ScrollView>(ScrollView::Axis::Horizontal);
   view_->inertia = false;
   view_->wheelScrolls = false;
-  view_->onBeginDrag.Connect(*this, &PageScroll::BeginDrag);
-  view_->onEndDrag.Connect(*this, [this] { EndDrag.Emit(Place() - posX); });
+  view_->onBeginDrag.Connect(*this, [this] { t.Kill(); });
+  view_->onEndDrag.Connect(*this, [this] { EndDrag.Emit(view_->Pull() / node().Size().x); });
 }
 
 void PageScroll::Append(Node& page) {
@@ -42,10 +42,5 @@ void PageScroll::ShowPlace(float place) {
 }
 
 void PageScroll::Arrange() { GridLayout{.columns = PageCount(), .cell = node().Size()}.Arrange(Row()); }
-
-void PageScroll::BeginDrag() {
-  t.Kill();
-  posX = Place();
-}
 
 }  // namespace dozen::Sudoku

@@ -9,8 +9,9 @@ namespace dozen::Sudoku {
 /// Gives its node, which has the size of a page, a scroll view. Places in the row count from 0.
 class PageScroll : public Component {
  public:
-  /// A drag has ended, this many pages from where it began; positive is towards the later ones. The row stays
-  /// there until it is told to move.
+  /// A drag has ended, after the finger went this many pages; positive is towards the later ones. Past the
+  /// end of the row the pages follow it only part of the way, so it is the finger that counts. The row stays
+  /// where it is until it is told to move.
   Signal<float> EndDrag;
 
   /// The parent of the pages.
@@ -32,13 +33,10 @@ class PageScroll : public Component {
   float Place() const;
   void ShowPlace(float place);
   void Arrange();
-  void BeginDrag();
 
   Ref<ScrollView> view_;
   /// The move that is under way.
   Tween t;
-  /// `Place` as the drag began.
-  float posX = 0;
 };
 
 }  // namespace dozen::Sudoku

@@ -39,6 +39,7 @@ Routine TwinkleGamePlay::StartLevel() {
   isAddScore_ = isAddCoin_ = false;
   const bool restored = RecallGameState();
   ClearGameState();
+  pausedInLevel_ = false;
   ShowLevel();
 
   if (!restored) {
@@ -145,11 +146,17 @@ void TwinkleGamePlay::OnDestroy() {
   if (isGameOver) PayReward(CurrentScore);
 }
 
+SavedGame TwinkleGamePlay::InPlay(const TwinkleMap::Outlook& outlook) const {
+  return {SavedGame::State::InPlay, currentLevel, CurrentScore + pointsInFlight_ + outlook.pointsToCome,
+          outlook.board};
+}
+
 SavedGame TwinkleGamePlay::checkState() {
   const TwinkleMap::Outlook outlook = map->Foresee();
-  int score = CurrentScore + pointsInFlight_ + outlook.pointsToCome;
-  if (HasGroup(outlook.board)) return {SavedGame::State::InPlay, currentLevel, score, outlook.board};
+  const SavedGame inPlay = InPlay(outlook);
+  if (HasGroup(outlook.board)) return inPlay;
 
+  int score = inPlay.score;
   if (!isAddScore_) score += EndBonus(map->rStar + CountStars(outlook.board));
   // A tool can leave the board with no move and no sequence that would end the level.
   if (!isAddScore_ && !map->isPoping) StartRoutine(map->EndLevel());
@@ -163,6 +170,8 @@ SavedGame TwinkleGamePlay::checkState() {
 void TwinkleGamePlay::SaveGameState() {
   if (map) checkState().Store();
 }
+
+void TwinkleGamePlay::StorePurchase() { InPlay(map->Foresee()).Store(); }
 
 void TwinkleGamePlay::SaveAndStop() {
   SaveGameState();

@@ -43,14 +43,25 @@ class TwinkleGamePlay : public Component, public Singleton<TwinkleGamePlay> {
   /// Stores the game as it will stand once all that is under way has settled. With no move left, that is the
   /// end of the level.
   void SaveGameState();
+  /// Stores the game as it will stand once all that is under way has settled, as a tool leaves it: unlike
+  /// `SaveGameState`, it does not end a level that the tool has left without a move.
+  void StorePurchase();
   /// Saves, and stops the game for good: a level that began after the save would clear it again.
   void SaveAndStop();
   static void ClearGameState() { SavedGame{}.Store(); }
+  /// Before a retry. What a pause of the app stored during this level stays, for the new scene to restore;
+  /// what only a tool stored, against a kill, goes, so that the retry starts a new game.
+  void KeepForRetry() const {
+    if (!pausedInLevel_) ClearGameState();
+  }
 
  protected:
   void OnStart() override;
   void OnDestroy() override;
-  void OnApplicationPause(bool) override { SaveGameState(); }
+  void OnApplicationPause(bool) override {
+    pausedInLevel_ = true;
+    SaveGameState();
+  }
   void OnApplicationQuit() override { SaveGameState(); }
 
  private:
@@ -61,12 +72,14 @@ class TwinkleGamePlay : public Component, public Singleton<TwinkleGamePlay> {
   void LevelUp();
   Routine GameOver();
   void PayReward(int finalScore);
+  SavedGame InPlay(const TwinkleMap::Outlook& outlook) const;
   SavedGame checkState();
 
   int pointsInFlight_ = 0;
   bool stageCleared_ = false;
   bool isAddScore_ = false;
   bool isAddCoin_ = false;
+  bool pausedInLevel_ = false;
 };
 
 }  // namespace dozen::twinkle

@@ -135,7 +135,10 @@ void TwinkleInput::GoBack() {
   LeaveFor("Home");
 }
 
-void TwinkleInput::DoRetry() { LeaveFor(kScene); }
+void TwinkleInput::DoRetry() {
+  game->KeepForRetry();
+  LeaveFor(kScene);
+}
 
 void TwinkleInput::LeaveFor(const std::string& scene) {
   SetEnabled(false);  // What was stored must be the last thing that the player did.

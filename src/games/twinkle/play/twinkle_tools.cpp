@@ -26,10 +26,14 @@ void TwinkleTools::Armable::SetPending(bool armed) {
 
 void TwinkleTools::GoStore() { After(0.3f, ShowCoinShortageTip); }
 
-bool TwinkleTools::Charge(int price) {
-  const bool paid = Config::SharedConfig().SpendCoins(price);
-  if (!paid) GoStore();
-  return paid;
+bool TwinkleTools::Buy(int price, const std::function<void()>& goods) {
+  if (!Config::SharedConfig().SpendCoins(price)) {
+    GoStore();
+    return false;
+  }
+  goods();
+  game->StorePurchase();
+  return true;
 }
 
 void TwinkleTools::OnRefreshTapped() {
@@ -37,16 +41,18 @@ void TwinkleTools::OnRefreshTapped() {
   const TwinkleMap* map = game->map.get();
   if (!map || std::ranges::none_of(map->slots, &TwinkleSlot::HasStar)) return;
   const bool levelIsEnding = map->isPoping && !HasGroup(map->Foresee().board);
-  if (!levelIsEnding && Charge(RefreshPrice)) StartRoutine(DoRefresh());
+  if (!levelIsEnding) StartRoutine(DoRefresh());
 }
 
 Routine TwinkleTools::DoRefresh() {
   co_await Seconds(0.5f);
   while (game->map->isPoping) co_await NextFrame();
-  game->map->ClearSelection();
-  game->ScoreState->text.clear();
-  game->map->Shuffle();
-  game->PlaySound("shuffle");
+  Buy(RefreshPrice, [this] {
+    game->map->ClearSelection();
+    game->ScoreState->text.clear();
+    game->map->Shuffle();
+    game->PlaySound("shuffle");
+  });
 }
 
 void TwinkleTools::Arm(Armable& tool) {
@@ -58,11 +64,12 @@ bool TwinkleTools::UseOn(int index) {
   TwinkleMap& map = *game->map;
   if (Hummer.pending) {
     Hummer.SetPending(false);
-    if (!Charge(HummerPrice)) return true;
-    map.GetSlot(index).StarItem->Select();
-    map.CalculateSelectedNumber();
-    game->PlaySound("hammer");
-    game->StartRoutine(map.DoPop());
+    Buy(HummerPrice, [this, &map, index] {
+      map.GetSlot(index).StarItem->Select();
+      map.CalculateSelectedNumber();
+      game->PlaySound("hammer");
+      game->StartRoutine(map.DoPop());
+    });
     return true;
   }
   if (!paint.pending) return false;
@@ -86,8 +93,8 @@ void TwinkleTools::DoPendingSelectColor() {
 void TwinkleTools::ChooseColor(int choice) {
   // The level can end behind the chooser, and take the star with it.
   const bool canPaint = !game->map->isPoping && game->map->GetSlot(pendingPaintSlot_).IsSelected();
-  if (!canPaint || !Charge(PaintPrice)) return CloseChooser();
-  painting_ = StartRoutine(DoPaint(PaintSelect->StarIndex.at(choice)));
+  const auto paint = [this, choice] { painting_ = StartRoutine(DoPaint(PaintSelect->StarIndex.at(choice))); };
+  if (!canPaint || !Buy(PaintPrice, paint)) CloseChooser();
 }
 
 Routine TwinkleTools::DoPaint(int targetColor) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "games/twinkle/play/twinkle_game_play.h"
 
@@ -18,7 +19,8 @@ class PaintSelectPanel : public Component {
   void SelectStarType(int color);
 };
 
-/// A price is tested as its tool is armed, and again as it is charged: when the tool acts.
+/// A price is tested as its tool is armed, and again as it is charged: when the tool acts. What the tool does
+/// to the board is stored in the frame that charges it, so that a kill at any moment finds both or neither.
 class TwinkleTools : public Component {
  public:
   static constexpr int RefreshPrice = 100, PaintPrice = 200, HummerPrice = 200;
@@ -49,7 +51,8 @@ class TwinkleTools : public Component {
   void CloseChooser();
 
  private:
-  bool Charge(int price);
+  /// Charges `price` for `goods`, which it hands over at once, and stores both. False when coins are short.
+  bool Buy(int price, const std::function<void()>& goods);
   void GoStore();
   Routine DoRefresh();
   void DoPendingSelectColor();

@@ -29,12 +29,15 @@ float Phase(float t, float from, float to) { return std::clamp((t - from) / (to 
 void AddCameraAndBoard(const ScreenLayout& layout, TwinkleGamePlay& game) {
   const BoardGeometry& board = layout.board;
   const float side = board.delta * xMax;
+  constexpr float kRim = 0.08f;
   constexpr float kRoomForPauseButton = 0.8f;
-  const float widest = std::max(side / 2, kRoomForPauseButton - layout.pauseButton.x) +
+  // The frame keeps the house margin from either edge of the screen.
+  const float framed = (side / 2 + kRim) / (1 - 2 * style::kMargin / style::kDesignSize.x);
+  const float widest = std::max(framed, kRoomForPauseButton - layout.pauseButton.x) +
                        (Config::SharedConfig().isFullScreen ? 0.1f : 0);
   NewNode("Main Camera").Add<Camera>(kHalfHeight).ShowAtLeastWidth(2 * widest);
 
-  Node& well = NewNode("Well").SetY(board.yOffset + (board.delta - side) / 2).SetSize(side + 0.16f);
+  Node& well = NewNode("Well").SetY(board.yOffset + (board.delta - side) / 2).SetSize(side + 2 * kRim);
   style::Hollow(well, 0.26f);
   game.geometry = board;
   game.StarBack = NewNode("StarBack");
