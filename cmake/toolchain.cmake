@@ -6,6 +6,7 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 option(DOZEN_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+option(DOZEN_FUZZ "Build the fuzzers of tests/fuzz, with clang, AddressSanitizer and UBSan" OFF)
 
 # Records are filled with designated initialisers that leave members at their defaults.
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
@@ -15,6 +16,15 @@ add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 if(DOZEN_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_definitions(DOZEN_SANITIZE _GLIBCXX_ASSERTIONS)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(DOZEN_FUZZ)
+  # Everything is instrumented for coverage; only the fuzzers link libFuzzer's main. clang 14 cannot emit
+  # UBSan's check of calls through function pointers together with coverage in a coroutine.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-sanitize-recover=all
+                      -fno-omit-frame-pointer)
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
 endif()
 

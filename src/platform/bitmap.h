@@ -30,7 +30,8 @@ struct Bitmap {
 /// Draws an SVG document as large as fits `size` with its own aspect ratio. None when it does not parse.
 std::optional<Bitmap> RasteriseSvg(std::string_view svg, PixelSize size);
 
-/// Decodes PNG or JPEG bytes. None when they are neither.
+/// Decodes PNG or JPEG bytes. None when they are neither, or when their header names more than 4096 × 4096
+/// pixels.
 std::optional<Bitmap> DecodeImage(std::string_view bytes);
 
 std::string EncodePng(const Bitmap& bitmap);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/display.h"
+#include "platform/files.h"
 #include "platform/fonts.h"
 
 namespace dozen::platform {
@@ -74,6 +75,14 @@ TEST(Bitmaps, SvgKeepsItsShapeAndSurvivesPng) {
     EXPECT_FALSE(DecodeImage(broken));
   }
   EXPECT_FALSE(RasteriseSvg("no picture", {10, 10}));
+}
+
+TEST(Bitmaps, APictureThatNamesTooManyPixelsIsRefusedBeforeItIsDecoded) {
+  // Its header asks for more than five gigabytes.
+  const std::optional<std::string> jpeg = ReadFile(FUZZ_CORPUS "/picture-cache/jpeg-naming-a-huge-size.jpg");
+  ASSERT_TRUE(jpeg);
+  EXPECT_FALSE(DecodeImage(*jpeg));
+  EXPECT_TRUE(DecodeImage(ReadFile(FUZZ_CORPUS "/picture-cache/small.jpg").value()));
 }
 
 TEST(Fonts, ChineseFallsBackOnTheSecondFace) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "games/oneline/rules/grid_manager.h"
 #include "games/oneline/rules/level.h"
 #include "games/oneline/rules/player_record.h"
@@ -64,6 +66,17 @@ TEST(PlayerRecord, RefusesBytesThatAreCutShortOrNestedWithoutEnd) {
   const std::string bytes = Encode(PlayerDataObj());
   for (std::size_t length = 0; length < bytes.size(); ++length) EXPECT_FALSE(Decode(bytes.substr(0, length)));
   for (const char opener : {'\x81', '\x7F'}) EXPECT_FALSE(Decode(std::string(1000000, opener)));
+}
+
+TEST(PlayerRecord, RefusesNumbersThatNoIntHolds) {
+  for (const nlohmann::ordered_json& number :
+       {nlohmann::ordered_json(1e300), nlohmann::ordered_json(1LL << 40)}) {
+    nlohmann::ordered_json record = nlohmann::ordered_json::from_cbor(Encode(PlayerDataObj()));
+    record["totalhints"] = number;
+    std::string bytes;
+    nlohmann::ordered_json::to_cbor(record, bytes);
+    EXPECT_FALSE(Decode(bytes)) << number;
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <stdexcept>
+#include "platform/json_numbers.h"
 
 namespace dozen::DrawLines {
 namespace {
@@ -53,7 +54,11 @@ Level ReadLevel(const json& record, const LevelsManager& mission) {
     pair.lineColor = ReadColor(entry, "lineColor");
     pair.firstDot = readDot(entry.at("firstDot"));
     pair.secondDot = readDot(entry.at("secondDot"));
-    pair.path = entry.value("path", pair.path);
+    for (const json& cell : entry.value("path", json::array())) {
+      const std::optional<int> index = platform::NumberAs<int>(cell);
+      if (!index) throw std::runtime_error("the path lists something that is no cell");
+      pair.path.push_back(*index);
+    }
   }
   return level;
 }

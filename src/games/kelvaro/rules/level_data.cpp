@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include "platform/json_numbers.h"
 
 namespace dozen::Kelvaro {
 namespace {
@@ -67,7 +68,7 @@ LevelData ParseLevel(std::string_view text) {
     const json root = json::parse(text);
     const json size = root.value("cellsSize", json::object());
     LevelData level{ReadInteger(root, "levelNumber"), ReadSide(size, "x"), ReadSide(size, "y"),
-                    root.value("scaleCoeff", 0.f)};
+                    platform::MemberAs(root, "scaleCoeff", 0.f).value_or(0)};
     if (root.contains("levelSqs")) {
       for (const json& entry : root["levelSqs"]) level.levelSqs.push_back(ReadEntry(entry));
     }

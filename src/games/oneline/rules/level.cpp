@@ -6,6 +6,7 @@
 
 #include "games/oneline/rules/grid_manager.h"
 #include "games/oneline/rules/text.h"
+#include "platform/json_numbers.h"
 
 namespace dozen::OneLine {
 namespace {
@@ -23,7 +24,11 @@ constexpr std::pair<const char*, int Ways::*> kNumberKeys[] = {
 Ways ParseWay(std::string_view text) try {
   const Json record = Json::parse(text);
   Ways way;
-  for (const auto& [key, member] : kNumberKeys) way.*member = record.value(key, 0);
+  for (const auto& [key, member] : kNumberKeys) {
+    const std::optional<int> number = platform::MemberAs(record, key, 0);
+    if (!number) throw MalformedLevel(fmt::format("\"{}\" is no number that fits", key));
+    way.*member = *number;
+  }
   way.solutions = record.value("solutions", "");
 
   if (way.startingGridPosition < 0 || way.endGridPositon < 0) throw MalformedLevel("a way leaves the grid");

@@ -1,5 +1,7 @@
 #include "games/oneline/rules/player_record.h"
 
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "games/oneline/rules/level_data.h"
@@ -21,6 +23,20 @@ std::vector<int> EntriesOf(std::string_view list) {
   for (const std::string_view entry : Split(list, ',')) entries.push_back(ToNumber(entry).value_or(0));
   return entries;
 }
+
+/// What makes a record unreadable, beside what the JSON library throws.
+struct Unreadable {};
+
+/// A whole number that an int holds. Converting any other number would be undefined.
+int WholeNumber(const Json& value) {
+  if (!value.is_number_integer()) throw Unreadable();
+  const auto number = value.get<std::int64_t>();
+  if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+    throw Unreadable();
+  return static_cast<int>(number);
+}
+
+std::string Text(const Json& value) { return value.get<std::string>(); }
 
 }  // namespace
 
@@ -80,16 +96,23 @@ std::optional<PlayerDataObj> Decode(std::string_view bytes) try {
   if (!platform::IsShallowCbor(bytes, kDepth)) return std::nullopt;
   const Json document = Json::from_cbor(bytes);
   PlayerDataObj record;
-  const auto readWorlds = [&document]<class Map>(const char* key, Map& worlds) {
-    for (const auto& [world, value] : document.at(key).get<Map>()) {
-      if (worlds.contains(world)) worlds[world] = value;
+  // A map keyed by number is a list of pairs.
+  const auto readWorlds = [&document](const char* key, auto& worlds, auto read) {
+    const Json& pairs = document.at(key);
+    if (!pairs.is_array()) throw Unreadable();
+    for (const Json& pair : pairs) {
+      if (!pair.is_array() || pair.size() != 2) throw Unreadable();
+      const int world = WholeNumber(pair[0]);
+      if (worlds.contains(world)) worlds[world] = read(pair[1]);
     }
   };
-  readWorlds("levelcross", record.levelcross);
-  readWorlds("currentLevel", record.currentLevel);
-  record.totalhints = document.at("totalhints");
+  readWorlds("levelcross", record.levelcross, Text);
+  readWorlds("currentLevel", record.currentLevel, WholeNumber);
+  record.totalhints = WholeNumber(document.at("totalhints"));
   return record;
 } catch (const Json::exception&) {
+  return std::nullopt;
+} catch (const Unreadable&) {
   return std::nullopt;
 }
 

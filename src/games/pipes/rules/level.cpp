@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include "platform/json_numbers.h"
 
 namespace dozen::Plumber {
 namespace {
@@ -26,6 +27,14 @@ int Bounded(const Json& object, const char* name, int fallback, int lowest, int 
   const double value = object.value(name, static_cast<double>(fallback));
   if (value < lowest || value > highest) throw MalformedData(fmt::format("{} is {}", name, value));
   return static_cast<int>(value);
+}
+
+/// A number that a `T` can hold, or `fallback` when the member is missing.
+template <class T>
+T Number(const Json& object, const char* name, T fallback) {
+  const std::optional<T> number = platform::MemberAs<T>(object, name, fallback);
+  if (!number) throw MalformedData(fmt::format("{} is no number that fits", name));
+  return *number;
 }
 
 template <class Enum>
@@ -51,7 +60,7 @@ LevelGroup ReadGroup(const Json& json) {
   group.LevelGroupName = json.value("LevelGroupName", group.LevelGroupName);
   group.TotalLevel = Bounded(json, "TotalLevel", group.TotalLevel, 1, 1000);
   group.ResourcesFolderPath = json.value("ResourcesFolderPath", group.ResourcesFolderPath);
-  group.StarXPReward = json.value("StarXPReward", group.StarXPReward);
+  group.StarXPReward = Number(json, "StarXPReward", group.StarXPReward);
   group.NoOfHint = Bounded(json, "NoOfHint", group.NoOfHint, 0, kLongestSide * kLongestSide);
   group.LevelDetailBG = json.value("LevelDetailBG", "");
   group.LevelHeaderBG = json.value("LevelHeaderBG", "");
@@ -97,10 +106,10 @@ Level ParseLevel(std::string_view text, const std::vector<CellTemplate>& templat
     level.row = Bounded(json, "row", level.row, 1, kLongestSide);
     level.column = Bounded(json, "column", level.column, 1, kLongestSide);
     const Json delta = json.value("levelContainerDelta", Json::object());
-    level.levelContainerDelta = {delta.value("x", 0.f), delta.value("y", 0.f)};
-    level.messagePopupIndex = json.value("messagePopupIndex", level.messagePopupIndex);
+    level.levelContainerDelta = {Number(delta, "x", 0.f), Number(delta, "y", 0.f)};
+    level.messagePopupIndex = Number(json, "messagePopupIndex", level.messagePopupIndex);
     level.complimentType = UpTo(json, "complimentType", ComplimentType::Welldone);
-    level.maxCellSize = json.value("maxCellSize", level.maxCellSize);
+    level.maxCellSize = Number(json, "maxCellSize", level.maxCellSize);
     for (const Json& cell : json.at("cellList")) {
       level.cellList.push_back({Bounded(cell, "CellIndex", 0, 0, static_cast<int>(templates.size()) - 1),
                                 Bounded(cell, "CurrentRotationValue", 0, 0, 3),

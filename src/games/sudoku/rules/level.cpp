@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include "platform/json_numbers.h"
 
 namespace dozen::Sudoku {
 namespace {
@@ -50,7 +51,7 @@ std::vector<SudokuLevel> ParseLevels(const BoardSize& size, std::string_view jso
   const std::vector<Unit> units = size.Units();
   std::vector<SudokuLevel> levels(root.size());
   for (const nlohmann::json& element : root) {
-    const int id = element.at("id").get<int>();
+    const int id = platform::NumberAs<int>(element.at("id")).value_or(0);
     if (id < 1 || id > std::ssize(levels) || levels[id - 1].ID != 0) Refuse(id, "breaks the run of ids");
     SudokuLevel& level = levels[id - 1];
     level.ID = id;
