@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <list>
 #include <thread>
 
 #include "engine/assets.h"
@@ -10,6 +11,7 @@
 #include "games/pipes/play/game_play_manager.h"
 #include "services/hints.h"
 #include "tests/fixtures/loopback_server.h"
+#include "tests/fixtures/temp_dir.h"
 #include "tests/player/player_test.h"
 
 namespace dozen::Plumber {
@@ -114,6 +116,44 @@ TEST_F(PipesTest, UndoTurnsBackAndAHintedCellStaysPut) {
     if (Pipes().Cells()[cell].IsHint) TapCell(cell);
   }
   EXPECT_EQ(Pipes().WrongCells().size(), wrong.size() - 8);
+}
+
+TEST_F(PipesTest, AKillAtAnyMomentAfterAHintFindsItsPriceAndItsCellsTogether) {
+  const auto hintedCells = [] {
+    return std::ranges::count_if(Pipes().Cells(), [](const Cell& cell) { return cell.IsHint; });
+  };
+  std::list<fixtures::TempDir> folders;
+  for (const double killedAfter : {0.0, 0.05, 0.3, 2.0}) {
+    SCOPED_TRACE(testing::Message() << "killed after " << killedAfter << " s");
+    options.settings.dataDir = folders.emplace_back().Path();
+    options.preferences = {{"Completed_EASY", 20}, {"prompt", 1}, {"MyCoin", 400}};
+    Start();
+    OpenLevel("Easy", 20);
+    driver->Tap("Hint");
+    driver->Wait(killedAfter);
+    const std::vector<int> fixed = Pipes().WrongCells();
+    RestartAfterAKill();
+    OpenLevel("Easy", 20);
+    const bool charged = Hints::Count() == 0;
+    EXPECT_EQ(Coins(), 400);
+    EXPECT_EQ(hintedCells(), charged ? 4 : 0);
+    EXPECT_TRUE(charged || killedAfter == 0) << "the hint took effect";
+    if (charged) {
+      EXPECT_EQ(Pipes().WrongCells(), fixed);
+    }
+  }
+}
+
+TEST_F(PipesTest, HintedCellsStayFixedUntilTheLevelIsCompleted) {
+  options.preferences = {{"Completed_EASY", 19}, {"prompt", 1}};
+  Start();
+  OpenLevel("Easy", 20);
+  TapAndSettle("Hint");
+  TapAndSettle("Restart");
+  EXPECT_EQ(std::ranges::count_if(Pipes().Cells(), [](const Cell& cell) { return cell.IsHint; }), 4);
+  SolveLevel();
+  TapAndSettle("Restart");
+  EXPECT_TRUE(std::ranges::none_of(Pipes().Cells(), [](const Cell& cell) { return cell.IsHint; }));
 }
 
 TEST_F(PipesTest, SkippingCostsCoinsOnlyForALevelNeverCompleted) {
