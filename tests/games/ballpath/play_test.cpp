@@ -1,5 +1,8 @@
 // The play scene: sliding, undo and redo, the ball's run, the result and the hint.
+#include <list>
+
 #include "services/config.h"
+#include "tests/fixtures/temp_dir.h"
 #include "tests/games/ballpath/ballpath_test.h"
 
 namespace dozen::Wendary {
@@ -184,6 +187,30 @@ TEST_F(BallpathPlay, AHintIsPaidOncePerVisitWithAFreeHintOrElseCoins) {
   EXPECT_EQ(driver->TextOf("Ballance"), "12");
 
   Open({"Footer/Replay", "Footer/Hint"});
+  EXPECT_EQ(HintPieces(), 0);
+  EXPECT_EQ(driver->host.calls.back().method, "ShowTips");
+}
+
+TEST_F(BallpathPlay, AHintThatAKillCutShortIsStillPaidForWhenTheLevelOpensAgain) {
+  std::list<fixtures::TempDir> folders;
+  for (const double killedAfter : {0.0, 0.05, 0.5, 2.0}) {
+    SCOPED_TRACE(testing::Message() << "killed after " << killedAfter << " s");
+    options.settings.dataDir = folders.emplace_back().Path();
+    options.preferences = {{"Rated", 1}, {"MyCoin", 400}};
+    OpenSimpleBoard();
+    driver->Tap("Footer/Hint");
+    driver->Wait(killedAfter);
+    RestartAfterAKill();
+    const Level level = Drawn("Sr . Gl  . lr F  o . o", 3, 3);
+    Assets::Override(LevelPath({level.mode}), WriteLevel(level));
+    OpenLevel({level.mode});
+    EXPECT_EQ(Stored("MyCoin"), 12);
+    EXPECT_TRUE(TheBoard().usedHint());
+    TapAndSettle("Footer/Hint");
+    EXPECT_EQ(HintPieces(), 3);
+    EXPECT_EQ(Stored("MyCoin"), 12) << "it is not paid for twice";
+  }
+  Open({"Footer/Replay", "Footer/Hint"});  // Leaving the level in order ends its visit.
   EXPECT_EQ(HintPieces(), 0);
   EXPECT_EQ(driver->host.calls.back().method, "ShowTips");
 }

@@ -1,10 +1,13 @@
 // Drawing, undoing, hints and the result.
 #include <gmock/gmock.h>
 
+#include <list>
+
 #include "games/oneline/play/hints.h"
 #include "games/oneline/play/scenery.h"
 #include "services/config.h"
 #include "services/hints.h"
+#include "tests/fixtures/temp_dir.h"
 #include "tests/games/oneline/oneline_test.h"
 
 namespace dozen::OneLine {
@@ -191,6 +194,35 @@ TEST_F(OneLinePlay, TheRingNumbersThreeStepsInTurnAndAPointCyclesThroughItsNumbe
   EXPECT_THAT(labels(), ElementsAre("7", "2", testing::AnyOf("3", "6"), "5"));
   TapAndSettle("Footer/Hint");
   EXPECT_EQ(Hints::Count(), 1);
+}
+
+TEST_F(OneLinePlay, HintsThatAKillCutShortAreShownAgainWithoutASecondCharge) {
+  const auto labels = [] {
+    return std::array{LabelAt(kLeft), LabelAt(kTop), LabelAt(kRight), LabelAt(kBottom)};
+  };
+  std::list<fixtures::TempDir> folders;
+  for (const double killedAfter : {0.0, 0.6, 2.5}) {
+    SCOPED_TRACE(testing::Message() << "killed after " << killedAfter << " s");
+    options.settings.dataDir = folders.emplace_back().Path();
+    options.preferences = {{"prompt", 1}, {"MyCoin", 400}};
+    OpenKite();
+    driver->Tap("Footer/Hint");
+    driver->Wait(killedAfter);
+    RestartAfterAKill();
+    Assets::Override(LevelPath(1, 2), WriteLevel(kKite));
+    OpenLevel(1, 2);
+    driver->Wait(1.6);
+    EXPECT_EQ(Hints::Count(), 0);
+    EXPECT_THAT(labels(), ElementsAre(testing::AnyOf("1", "4"), "2", "3", ""));
+
+    TapAndSettle("Footer/Hint");  // The second hint is the first that this visit buys.
+    EXPECT_EQ(Config::SharedConfig().MyCoin(), 12);
+  }
+  driver->Press(Key::Back);
+  driver->Wait(1);
+  TapAndSettle("PauseScene/Content/Replay");  // Leaving the level in order ends its visit.
+  EXPECT_THAT(labels(), ElementsAre("", "", "", ""));
+  EXPECT_EQ(Config::SharedConfig().MyCoin(), 12);
 }
 
 TEST_F(OneLinePlay, WithNoFreeHintOneCostsCoinsUnlessNoStepIsLeft) {
