@@ -43,8 +43,11 @@ void VisitHints::Begin(std::string key, std::string level) {
 
 void VisitHints::Buy() { Prefs().SetString(key_, fmt::format("{} {}", level_, ++bought_)); }
 
-void VisitHints::OnDestroy() {
-  if (!key_.empty()) Prefs().DeleteKey(key_);
+void VisitHints::End() {
+  if (key_.empty()) return;
+  Prefs().DeleteKey(key_);
+  key_.clear();
+  bought_ = 0;
 }
 
 void ShowCoinShortageTip() {

@@ -36,9 +36,11 @@ class VisitHints : public Component {
   int Bought() const { return bought_; }
   /// In the frame in which the hint is paid for.
   void Buy();
+  /// The level is left. Its node's end does the same.
+  void End();
 
  protected:
-  void OnDestroy() override;
+  void OnDestroy() override { End(); }
 
  private:
   std::string key_, level_;
