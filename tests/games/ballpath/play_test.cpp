@@ -1,8 +1,5 @@
 // The play scene: sliding, undo and redo, the ball's run, the result and the hint.
-#include <list>
-
 #include "services/config.h"
-#include "tests/fixtures/temp_dir.h"
 #include "tests/games/ballpath/ballpath_test.h"
 
 namespace dozen::Wendary {
@@ -192,10 +189,9 @@ TEST_F(BallpathPlay, AHintIsPaidOncePerVisitWithAFreeHintOrElseCoins) {
 }
 
 TEST_F(BallpathPlay, AHintThatAKillCutShortIsStillPaidForWhenTheLevelOpensAgain) {
-  std::list<fixtures::TempDir> folders;
   for (const double killedAfter : {0.0, 0.05, 0.5, 2.0}) {
     SCOPED_TRACE(testing::Message() << "killed after " << killedAfter << " s");
-    options.settings.dataDir = folders.emplace_back().Path();
+    UseANewDataFolder();
     options.preferences = {{"Rated", 1}, {"MyCoin", 400}};
     OpenSimpleBoard();
     driver->Tap("Footer/Hint");

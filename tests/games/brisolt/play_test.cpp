@@ -3,15 +3,12 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <list>
-
 #include "engine/assets.h"
 #include "games/brisolt/play/development_only.h"
 #include "games/brisolt/play/game_state.h"
 #include "games/brisolt/play/tile_region.h"
 #include "services/config.h"
 #include "services/hints.h"
-#include "tests/fixtures/temp_dir.h"
 #include "tests/player/player_test.h"
 
 namespace dozen::Brisolt {
@@ -182,12 +179,11 @@ TEST_F(BrisoltTest, HintsCostAFreeOneThenCoinsAndNothingWhenAllIsShown) {
 
 TEST_F(BrisoltTest, AKillAtAnyMomentAfterAHintFindsItsPriceAndItsGhostTogether) {
   const struct { int hints, coins; } wallets[] = {{1, 388}, {0, 800}};
-  std::list<fixtures::TempDir> folders;
   for (const auto [hints, coins] : wallets) {
     for (const double killedAfter : {0.0, 0.1, 0.3, 2.0}) {
       SCOPED_TRACE(testing::Message()
                    << hints << " hints, " << coins << " coins, killed after " << killedAfter);
-      options.settings.dataDir = folders.emplace_back().Path();
+      UseANewDataFolder();
       options.preferences.insert(options.preferences.end(), {{"prompt", hints}, {"MyCoin", coins}});
       OpenBoard();
       driver->Tap("Hint");

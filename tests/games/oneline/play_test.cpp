@@ -1,13 +1,10 @@
 // Drawing, undoing, hints and the result.
 #include <gmock/gmock.h>
 
-#include <list>
-
 #include "games/oneline/play/hints.h"
 #include "games/oneline/play/scenery.h"
 #include "services/config.h"
 #include "services/hints.h"
-#include "tests/fixtures/temp_dir.h"
 #include "tests/games/oneline/oneline_test.h"
 
 namespace dozen::OneLine {
@@ -200,10 +197,9 @@ TEST_F(OneLinePlay, HintsThatAKillCutShortAreShownAgainWithoutASecondCharge) {
   const auto labels = [] {
     return std::array{LabelAt(kLeft), LabelAt(kTop), LabelAt(kRight), LabelAt(kBottom)};
   };
-  std::list<fixtures::TempDir> folders;
   for (const double killedAfter : {0.0, 0.6, 2.5}) {
     SCOPED_TRACE(testing::Message() << "killed after " << killedAfter << " s");
-    options.settings.dataDir = folders.emplace_back().Path();
+    UseANewDataFolder();
     options.preferences = {{"prompt", 1}, {"MyCoin", 400}};
     OpenKite();
     driver->Tap("Footer/Hint");

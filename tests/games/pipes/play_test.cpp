@@ -2,7 +2,6 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include <list>
 #include <thread>
 
 #include "engine/assets.h"
@@ -11,7 +10,6 @@
 #include "games/pipes/play/game_play_manager.h"
 #include "services/hints.h"
 #include "tests/fixtures/loopback_server.h"
-#include "tests/fixtures/temp_dir.h"
 #include "tests/player/player_test.h"
 
 namespace dozen::Plumber {
@@ -122,10 +120,9 @@ TEST_F(PipesTest, AKillAtAnyMomentAfterAHintFindsItsPriceAndItsCellsTogether) {
   const auto hintedCells = [] {
     return std::ranges::count_if(Pipes().Cells(), [](const Cell& cell) { return cell.IsHint; });
   };
-  std::list<fixtures::TempDir> folders;
   for (const double killedAfter : {0.0, 0.05, 0.3, 2.0}) {
     SCOPED_TRACE(testing::Message() << "killed after " << killedAfter << " s");
-    options.settings.dataDir = folders.emplace_back().Path();
+    UseANewDataFolder();
     options.preferences = {{"Completed_EASY", 20}, {"prompt", 1}, {"MyCoin", 400}};
     Start();
     OpenLevel("Easy", 20);

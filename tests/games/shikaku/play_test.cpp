@@ -1,10 +1,7 @@
 // The game panel: painting, the win and the tips.
-#include <list>
-
 #include "engine/assets.h"
 #include "engine/graphics/panel.h"
 #include "engine/scenes.h"
-#include "tests/fixtures/temp_dir.h"
 #include "tests/games/shikaku/shikaku_test.h"
 
 namespace dozen::shikaku {
@@ -114,10 +111,9 @@ TEST_F(ShikakuPlay, ATipMarksAnUnfinishedRegionAndCostsOne) {
 }
 
 TEST_F(ShikakuPlay, ATipThatAKillCutShortIsShownAgainWhenTheLevelOpens) {
-  std::list<fixtures::TempDir> folders;
   for (const double killedAfter : {0.0, 0.5, 2.0}) {
     SCOPED_TRACE(testing::Message() << "killed after " << killedAfter << " s");
-    options.settings.dataDir = folders.emplace_back().Path();
+    UseANewDataFolder();
     OpenSmallLevel();
     Go({"btnTip"});
     driver->Tap("btnYes");
