@@ -1,7 +1,10 @@
 #include "services/hints.h"
 
+#include <fmt/core.h>
+
 #include "engine/device.h"
 #include "engine/stored_int.h"
+#include "platform/strings.h"
 #include "services/ads.h"
 #include "services/config.h"
 #include "style/basics.h"
@@ -26,6 +29,25 @@ HintPayment PayForHint(const std::function<bool()>& giveHint) {
   }
   config.AddCoins(-Hints::kPrice);
   return HintPayment::Coins;
+}
+
+void VisitHints::Begin(std::string key, std::string level) {
+  key_ = std::move(key);
+  level_ = std::move(level);
+  const std::string stored = Prefs().GetString(key_);
+  const std::string prefix = level_ + ' ';
+  if (stored.starts_with(prefix)) {
+    bought_ = ParseNumber<int>(std::string_view(stored).substr(prefix.size()), 1, 1000).value_or(0);
+  }
+}
+
+void VisitHints::Buy() { Prefs().SetString(key_, fmt::format("{} {}", level_, ++bought_)); }
+
+void VisitHints::End() {
+  if (key_.empty()) return;
+  Prefs().DeleteKey(key_);
+  key_.clear();
+  bought_ = 0;
 }
 
 void ShowCoinShortageTip() {

@@ -20,7 +20,7 @@ constexpr double kSettleSeconds = 1;
 
 struct PlayerTest::State {
   fixtures::TempDir dataDir;
-  std::list<fixtures::TempDir> killedCopies;
+  std::list<fixtures::TempDir> killedCopies, newFolders;
   fixtures::LogCapture log;
   int testScenes = 0;
 };
@@ -57,6 +57,8 @@ void PlayerTest::RestartAfterAKill() {
   options.settings.dataDir = copy;
   StartAsNewPlayer();
 }
+
+void PlayerTest::UseANewDataFolder() { options.settings.dataDir = state_->newFolders.emplace_back().Path(); }
 
 void PlayerTest::Open(std::initializer_list<std::string_view> buttons) {
   for (const std::string_view button : buttons) TapAndSettle(button);

@@ -27,6 +27,9 @@ class PlayerTest : public testing::Test {
   /// the program was killed. Later restarts use the copy.
   void RestartAfterAKill();
   void Quit() { driver.reset(); }
+  /// Later starts use an empty data folder of their own, for a case of a table that must not see the last
+  /// one.
+  void UseANewDataFolder();
 
   /// Taps each of the hub's buttons in turn and waits for what it opens.
   void Open(std::initializer_list<std::string_view> buttons);

@@ -188,6 +188,29 @@ TEST_F(BallpathPlay, AHintIsPaidOncePerVisitWithAFreeHintOrElseCoins) {
   EXPECT_EQ(driver->host.calls.back().method, "ShowTips");
 }
 
+TEST_F(BallpathPlay, AHintThatAKillCutShortIsStillPaidForWhenTheLevelOpensAgain) {
+  for (const double killedAfter : {0.0, 0.05, 0.5, 2.0}) {
+    SCOPED_TRACE(testing::Message() << "killed after " << killedAfter << " s");
+    UseANewDataFolder();
+    options.preferences = {{"Rated", 1}, {"MyCoin", 400}};
+    OpenSimpleBoard();
+    driver->Tap("Footer/Hint");
+    driver->Wait(killedAfter);
+    RestartAfterAKill();
+    const Level level = Drawn("Sr . Gl  . lr F  o . o", 3, 3);
+    Assets::Override(LevelPath({level.mode}), WriteLevel(level));
+    OpenLevel({level.mode});
+    EXPECT_EQ(Stored("MyCoin"), 12);
+    EXPECT_TRUE(TheBoard().usedHint());
+    TapAndSettle("Footer/Hint");
+    EXPECT_EQ(HintPieces(), 3);
+    EXPECT_EQ(Stored("MyCoin"), 12) << "it is not paid for twice";
+  }
+  Open({"Footer/Replay", "Footer/Hint"});  // Leaving the level in order ends its visit.
+  EXPECT_EQ(HintPieces(), 0);
+  EXPECT_EQ(driver->host.calls.back().method, "ShowTips");
+}
+
 TEST_F(BallpathPlay, ThePauseMenuWorksTheSwitchesAndLeadsBackToTheHub) {
   OpenSimpleBoard();
   EXPECT_EQ(driver->audio.AudibleLoops().size(), 1u);

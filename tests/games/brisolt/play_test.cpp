@@ -3,11 +3,11 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-
 #include "engine/assets.h"
 #include "games/brisolt/play/development_only.h"
 #include "games/brisolt/play/game_state.h"
 #include "games/brisolt/play/tile_region.h"
+#include "services/config.h"
 #include "services/hints.h"
 #include "tests/player/player_test.h"
 
@@ -175,6 +175,51 @@ TEST_F(BrisoltTest, HintsCostAFreeOneThenCoinsAndNothingWhenAllIsShown) {
   Open({"Hint", "Hint"});
   EXPECT_EQ(driver->TextOf("balance"), "412");
   EXPECT_TRUE(driver->Sees("Hints/Piece1"));
+}
+
+TEST_F(BrisoltTest, AKillAtAnyMomentAfterAHintFindsItsPriceAndItsGhostTogether) {
+  const struct { int hints, coins; } wallets[] = {{1, 388}, {0, 800}};
+  for (const auto [hints, coins] : wallets) {
+    for (const double killedAfter : {0.0, 0.1, 0.3, 2.0}) {
+      SCOPED_TRACE(testing::Message()
+                   << hints << " hints, " << coins << " coins, killed after " << killedAfter);
+      UseANewDataFolder();
+      options.preferences.insert(options.preferences.end(), {{"prompt", hints}, {"MyCoin", coins}});
+      OpenBoard();
+      driver->Tap("Hint");
+      driver->Wait(killedAfter);
+      RestartAfterAKill();
+      Assets::Override(LevelPath(1, 1), kTwins);
+      OpenLevel(1, 1);
+      const int coinsLeft = Config::SharedConfig().MyCoin();
+      const bool charged =
+          hints > 0 ? Hints::Count() == hints - 1 && coinsLeft == coins : coinsLeft == coins - 388;
+      EXPECT_TRUE(charged || (Hints::Count() == hints && coinsLeft == coins));
+      EXPECT_EQ(Region().hintPiecesTransform->Children().size(), charged ? 1u : 0u);
+
+      TapAndSettle("Hint");
+      ASSERT_EQ(Region().hintPiecesTransform->Children().size(), charged ? 2u : 1u);
+      if (charged) {
+        EXPECT_NE(Region().hints()[0].piece, Region().hints()[1].piece) << "a hint is shown once";
+      }
+    }
+  }
+}
+
+TEST_F(BrisoltTest, AHintStaysWithItsLevelUntilTheLevelIsComplete) {
+  options.preferences.emplace_back("prompt", 2);
+  OpenBoard();
+  TapAndSettle("Hint");
+  Open({"Header/Back", "Content/Menu", "Level1"});
+  EXPECT_EQ(Region().hintPiecesTransform->Children().size(), 1u);
+  EXPECT_EQ(Hints::Count(), 1);
+
+  SolveLevel();
+  EXPECT_EQ(Region().hintPiecesTransform->Children().size(), 0u);
+  driver->Press(Key::Back);
+  driver->Wait(1);
+  TapAndSettle("Level1");
+  EXPECT_EQ(Region().hintPiecesTransform->Children().size(), 0u);
 }
 
 TEST_F(BrisoltTest, ACompletedLevelReopensFullAndCanBeReplayed) {

@@ -53,6 +53,14 @@ TEST(BrisoltRules, APlacementIsReadBackOnlyWhenItFits) {
   }
 }
 
+TEST(BrisoltRules, BoughtHintsAreReadBackOnlyWhenTheyNamePiecesOfTheLevel) {
+  const std::vector<Hint> hints{{1, 1}, {2, 0}};
+  EXPECT_EQ(ParseHints(kTwins, WriteHints(hints)), hints);
+  EXPECT_EQ(ParseHints(kTwins, ""), std::vector<Hint>());
+  for (const char* bad : {"[", "{}", "[[0]]", "[[0,3]]", "[[-1,0]]", R"([["0",0]])"})
+    EXPECT_EQ(ParseHints(kTwins, bad), std::nullopt) << bad;
+}
+
 TEST(BrisoltLevels, AreSoundDistinctAndGrow) {
   std::set<std::string> texts;
   int piecesBefore = 3, stones = 0, redundant = 0;

@@ -193,6 +193,34 @@ TEST_F(OneLinePlay, TheRingNumbersThreeStepsInTurnAndAPointCyclesThroughItsNumbe
   EXPECT_EQ(Hints::Count(), 1);
 }
 
+TEST_F(OneLinePlay, HintsThatAKillCutShortAreShownAgainWithoutASecondCharge) {
+  const auto labels = [] {
+    return std::array{LabelAt(kLeft), LabelAt(kTop), LabelAt(kRight), LabelAt(kBottom)};
+  };
+  for (const double killedAfter : {0.0, 0.6, 2.5}) {
+    SCOPED_TRACE(testing::Message() << "killed after " << killedAfter << " s");
+    UseANewDataFolder();
+    options.preferences = {{"prompt", 1}, {"MyCoin", 400}};
+    OpenKite();
+    driver->Tap("Footer/Hint");
+    driver->Wait(killedAfter);
+    RestartAfterAKill();
+    Assets::Override(LevelPath(1, 2), WriteLevel(kKite));
+    OpenLevel(1, 2);
+    driver->Wait(1.6);
+    EXPECT_EQ(Hints::Count(), 0);
+    EXPECT_THAT(labels(), ElementsAre(testing::AnyOf("1", "4"), "2", "3", ""));
+
+    TapAndSettle("Footer/Hint");  // The second hint is the first that this visit buys.
+    EXPECT_EQ(Config::SharedConfig().MyCoin(), 12);
+  }
+  driver->Press(Key::Back);
+  driver->Wait(1);
+  TapAndSettle("PauseScene/Content/Replay");  // Leaving the level in order ends its visit.
+  EXPECT_THAT(labels(), ElementsAre("", "", "", ""));
+  EXPECT_EQ(Config::SharedConfig().MyCoin(), 12);
+}
+
 TEST_F(OneLinePlay, WithNoFreeHintOneCostsCoinsUnlessNoStepIsLeft) {
   options.preferences = {{"MyCoin", 3 * 388}};
   OpenKite();

@@ -116,6 +116,43 @@ TEST_F(PipesTest, UndoTurnsBackAndAHintedCellStaysPut) {
   EXPECT_EQ(Pipes().WrongCells().size(), wrong.size() - 8);
 }
 
+TEST_F(PipesTest, AKillAtAnyMomentAfterAHintFindsItsPriceAndItsCellsTogether) {
+  const auto hintedCells = [] {
+    return std::ranges::count_if(Pipes().Cells(), [](const Cell& cell) { return cell.IsHint; });
+  };
+  for (const double killedAfter : {0.0, 0.05, 0.3, 2.0}) {
+    SCOPED_TRACE(testing::Message() << "killed after " << killedAfter << " s");
+    UseANewDataFolder();
+    options.preferences = {{"Completed_EASY", 20}, {"prompt", 1}, {"MyCoin", 400}};
+    Start();
+    OpenLevel("Easy", 20);
+    driver->Tap("Hint");
+    driver->Wait(killedAfter);
+    const std::vector<int> fixed = Pipes().WrongCells();
+    RestartAfterAKill();
+    OpenLevel("Easy", 20);
+    const bool charged = Hints::Count() == 0;
+    EXPECT_EQ(Coins(), 400);
+    EXPECT_EQ(hintedCells(), charged ? 4 : 0);
+    EXPECT_TRUE(charged || killedAfter == 0) << "the hint took effect";
+    if (charged) {
+      EXPECT_EQ(Pipes().WrongCells(), fixed);
+    }
+  }
+}
+
+TEST_F(PipesTest, HintedCellsStayFixedUntilTheLevelIsCompleted) {
+  options.preferences = {{"Completed_EASY", 19}, {"prompt", 1}};
+  Start();
+  OpenLevel("Easy", 20);
+  TapAndSettle("Hint");
+  TapAndSettle("Restart");
+  EXPECT_EQ(std::ranges::count_if(Pipes().Cells(), [](const Cell& cell) { return cell.IsHint; }), 4);
+  SolveLevel();
+  TapAndSettle("Restart");
+  EXPECT_TRUE(std::ranges::none_of(Pipes().Cells(), [](const Cell& cell) { return cell.IsHint; }));
+}
+
 TEST_F(PipesTest, SkippingCostsCoinsOnlyForALevelNeverCompleted) {
   options.preferences = {{"Completed_EASY", 1}, {"MyCoin", 600}};
   Start();

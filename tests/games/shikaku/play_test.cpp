@@ -110,6 +110,28 @@ TEST_F(ShikakuPlay, ATipMarksAnUnfinishedRegionAndCostsOne) {
   EXPECT_THAT(spots, testing::ElementsAre(Driver::PixelOf(Face({1, 1})), Driver::PixelOf(Face({2, 1}))));
 }
 
+TEST_F(ShikakuPlay, ATipThatAKillCutShortIsShownAgainWhenTheLevelOpens) {
+  for (const double killedAfter : {0.0, 0.5, 2.0}) {
+    SCOPED_TRACE(testing::Message() << "killed after " << killedAfter << " s");
+    UseANewDataFolder();
+    OpenSmallLevel();
+    Go({"btnTip"});
+    driver->Tap("btnYes");
+    const std::size_t spots = FindNode("gridContainer/tip")->Children().size();
+    ASSERT_GT(spots, 0u);
+    driver->Wait(killedAfter);
+    RestartAfterAKill();
+    OpenSmallLevel();
+    EXPECT_EQ(driver->TextOf("btnTip/Badge"), "2");
+    EXPECT_EQ(FindNode("gridContainer/tip")->Children().size(), spots);
+    EXPECT_FALSE(driver->CanTap("btnTip")) << "this visit has had its tip";
+  }
+  Go({"btnMenu"});  // Leaving the level in order ends its visit.
+  ChooseLevel(2, 1);
+  EXPECT_TRUE(FindNode("gridContainer/tip")->Children().empty());
+  EXPECT_TRUE(driver->CanTap("btnTip"));
+}
+
 TEST_F(ShikakuPlay, OneTipComesBackFiveMinutesAfterTheFirstUse) {
   Start();
   OpenLevel(0, 2);

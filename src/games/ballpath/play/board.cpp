@@ -27,8 +27,11 @@ constexpr float kSecondsPerDiagonal = 0.035f;
 
 }  // namespace
 
-void Board::LoadLevel(Level level) {
+void Board::LoadLevel(Level level, const LevelId& id) {
   level_ = std::move(level);
+  visitHints_ = node().Add<VisitHints>();
+  visitHints_->Begin("wendary_visit_hint", fmt::format("{}_{}_{}", NameOf(id.mode), id.world, id.level));
+  usedHint_ = visitHints_->Bought() > 0;
   tiles_.resize(level_.maps.size());
   for (int index = 0; index < std::ssize(tiles_); ++index) {
     const Cell cell = level_.CellAt(index);

@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "games/ballpath/play/tile.h"
 #include "games/ballpath/rules/track.h"
+#include "services/hints.h"
 
 namespace dozen::Wendary {
 
@@ -33,7 +34,8 @@ class Board : public Component, public Singleton<Board> {
   Signal<> onTrackComplete, onBallToGoal;
 
   /// Once for each play scene.
-  void LoadLevel(Level level);
+  /// `id` names it to a hint bought on a visit that a kill cut short.
+  void LoadLevel(Level level, const LevelId& id);
   /// As it was before the first move.
   const Level& level() const { return level_; }
   Node& ball() const { return *ball_; }
@@ -102,6 +104,7 @@ class Board : public Component, public Singleton<Board> {
   RunningRoutine hintBeginShowing_;
   bool hintShowing_ = false;
   bool usedHint_ = false;
+  Ref<VisitHints> visitHints_;
 };
 
 }  // namespace dozen::Wendary

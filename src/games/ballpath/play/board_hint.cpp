@@ -26,7 +26,10 @@ void Board::ShowHint() {
   if (hintShowing_) return HideHint();
 
   if (!usedHint_) {
-    const HintPayment payment = PayForHint([] { return true; });
+    const HintPayment payment = PayForHint([this] {
+      visitHints_->Buy();
+      return true;
+    });
     if (payment == HintPayment::TooFewCoins) return;
     if (payment == HintPayment::FreeHint) kit::CurrencyController::onBalanceChanged().Emit();
     usedHint_ = true;

@@ -20,11 +20,12 @@ void MainController::OnCreate() {
 
 void MainController::OnStart() {
   BaseController::OnStart();
-  std::optional<Level> level = Tandrel::Utils::GetLevel(Prefs::Current());
+  const LevelId id = Prefs::Current();
+  std::optional<Level> level = Tandrel::Utils::GetLevel(id);
   // The fader still covers the screen, so the empty board is never seen.
   if (!level) return kit::CUtils::LoadScene(kLevelScene);
 
-  board->LoadLevel(std::move(*level));
+  board->LoadLevel(std::move(*level), id);
   Prefs::SetContinuePlay(Prefs::Current());
   FitToScreen();
   Tandrel::Utils::SetMusic();

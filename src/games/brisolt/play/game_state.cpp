@@ -33,6 +33,15 @@ void Utils::SetLevelData(int world, int level, const std::string& data) {
   EncryptedPrefs().SetString(Key("level_data", world, level), data);
 }
 
+std::string Utils::GetLevelHints(int world, int level) {
+  return EncryptedPrefs().GetString(Key("level_hints", world, level));
+}
+
+void Utils::SetLevelHints(int world, int level, const std::string& hints) {
+  const std::string key = Key("level_hints", world, level);
+  hints.empty() ? EncryptedPrefs().DeleteKey(key) : EncryptedPrefs().SetString(key, hints);
+}
+
 int Utils::GetNumMoves(int world, int level) { return NumMoves(world, level).Get(0); }
 
 void Utils::IncreaseNumMoves(int world, int level) {

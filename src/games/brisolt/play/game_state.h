@@ -25,6 +25,11 @@ namespace Utils {
 std::string GetLevelData(int world, int level);
 void SetLevelData(int world, int level, const std::string& data);
 
+/// The hints bought for the level since its last completion.
+std::string GetLevelHints(int world, int level);
+/// An empty text removes them.
+void SetLevelHints(int world, int level, const std::string& hints);
+
 int GetNumMoves(int world, int level);
 void IncreaseNumMoves(int world, int level);
 

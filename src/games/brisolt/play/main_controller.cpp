@@ -67,6 +67,10 @@ bool MainController::LoadLevel() try {
   const std::optional<LevelPrefs> saved = ParsePlacement(gameLevel, Utils::GetLevelData(world_, level_));
   if (!saved) Log::Warning("the saved placement of {} is damaged and is ignored", LevelPath(world_, level_));
   tileRegion->Load(gameLevel, saved.value_or(LevelPrefs(gameLevel.pieces.size())));
+
+  const std::optional<std::vector<Hint>> hints = ParseHints(gameLevel, Utils::GetLevelHints(world_, level_));
+  if (!hints) Log::Warning("the saved hints of {} are damaged and are ignored", LevelPath(world_, level_));
+  tileRegion->ShowHints(hints.value_or(std::vector<Hint>()));
   return true;
 } catch (const MalformedLevel& fault) {
   Log::Error("the level {} cannot be played: {}", LevelPath(world_, level_), fault.what());
@@ -102,13 +106,19 @@ void MainController::AskRate() { OfferRating(level_, &node()); }
 
 void MainController::ShowHint() {
   Sound::Click();
-  PayForHint([this] { return GameState::Get().canPlay && tileRegion->ShowHint(); });
+  // The ghost is stored with the level in the frame in which the hint is paid for.
+  PayForHint([this] {
+    if (!GameState::Get().canPlay || !tileRegion->ShowHint()) return false;
+    SaveHints();
+    return true;
+  });
 }
 
 void MainController::OnComplete(int numTile) {
   GameState::Get().canPlay = false;
   notice->text.clear();
   SavePrefs();
+  SaveHints();
   if (LevelController::GetUnlockLevel(world_) == level_) LevelController::SetUnlockLevel(world_, level_ + 1);
   celebration_ = After(numTile * TileRegion::kFadeInterval + kCompleteDelay, [] {
     kit::DialogController::ShowDialog(kit::DialogType::Complete);
@@ -120,6 +130,11 @@ void MainController::OnComplete(int numTile) {
 
 void MainController::SavePrefs() {
   Utils::SetLevelData(world_, level_, WritePlacement(tileRegion->Placement()));
+}
+
+void MainController::SaveHints() {
+  const std::vector<Hint>& hints = tileRegion->hints();
+  Utils::SetLevelHints(world_, level_, hints.empty() ? "" : WriteHints(hints));
 }
 
 void MainController::Replay() {

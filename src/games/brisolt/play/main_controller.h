@@ -35,6 +35,7 @@ class MainController : public kit::BaseController, public Singleton<MainControll
   void OnComplete(int numTile);
   /// Stores where the pieces are, for the next time that the level opens.
   void SavePrefs();
+  void SaveHints();
 
   int world_ = 1, level_ = 1;
   /// The wait between the last piece and the completion dialog.

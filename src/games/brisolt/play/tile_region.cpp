@@ -126,7 +126,7 @@ void TileRegion::CheckGameComplete() {
   for (const auto& [tile, cell] : onBoard) tiles.push_back(tile);
 
   StartRoutine(FadeAway(tiles));
-  hintPieces_.clear();
+  hints_.clear();
   hintPiecesTransform->DestroyChildren();
   onComplete.Emit(static_cast<int>(tiles.size()));
 }
@@ -151,19 +151,26 @@ bool TileRegion::ShowHint() {
   for (const Piece* piece : pieces_) {
     const bool atRest =
         piece->status() == Piece::Status::OnBoard || piece->status() == Piece::Status::OnBottom;
-    const bool hinted =
-        std::ranges::any_of(hintPieces_, [&](const Piece* ghost) { return ghost->id == piece->id; });
+    const bool hinted = std::ranges::any_of(hints_, [&](Hint hint) { return hint.piece == piece->id; });
     if (atRest && !hinted) candidates.push_back(piece->id);
   }
   const std::optional<Hint> hint = ChooseHint(level_, Placement(), candidates);
   if (!hint) return false;
-
-  const PieceInfo& place = level_.pieces[hint->place];
-  Piece& ghost = CreatePiece(place, hint->piece, *hintPiecesTransform);
-  ghost.node().SetPosition(GetLocalPosition(place.center())).SetScale(kHintScale);
-  tween::ScaleTo(ghost.node(), 1, kHintSeconds);
-  hintPieces_.emplace_back(ghost);
+  Node& ghost = AddGhost(*hint).node().SetScale(kHintScale);
+  tween::ScaleTo(ghost, 1, kHintSeconds);
   return true;
+}
+
+void TileRegion::ShowHints(const std::vector<Hint>& hints) {
+  for (const Hint hint : hints) AddGhost(hint);
+}
+
+Piece& TileRegion::AddGhost(Hint hint) {
+  const PieceInfo& place = level_.pieces[hint.place];
+  Piece& ghost = CreatePiece(place, hint.piece, *hintPiecesTransform);
+  ghost.node().SetPosition(GetLocalPosition(place.center()));
+  hints_.push_back(hint);
+  return ghost;
 }
 
 void HintEffect::OnStart() {

@@ -6,6 +6,7 @@
 #include "engine/statics.h"
 #include "games/brisolt/play/piece.h"
 #include "games/brisolt/play/pooler.h"
+#include "games/brisolt/rules/hints.h"
 
 namespace dozen::Brisolt {
 
@@ -48,6 +49,10 @@ class TileRegion : public Component, public Singleton<TileRegion> {
 
   /// False when there is nothing to show.
   bool ShowHint();
+  /// Puts back, at once, the ghosts of hints shown before.
+  void ShowHints(const std::vector<Hint>& hints);
+  /// The ghosts on the board, which go when it is full.
+  const std::vector<Hint>& hints() const { return hints_; }
   /// Sends every piece on the board back to the tray.
   void Clear();
 
@@ -58,10 +63,11 @@ class TileRegion : public Component, public Singleton<TileRegion> {
   void LoadPieces(const LevelPrefs& saved);
   void CheckGameComplete();
   Routine FadeAway(std::vector<Ref<Node>> tiles);
+  Piece& AddGhost(Hint hint);
 
   GameLevel level_;
   std::vector<Ref<Piece>> pieces_;
-  std::vector<Ref<Piece>> hintPieces_;
+  std::vector<Hint> hints_;
   Pooler highlights_;
 };
 

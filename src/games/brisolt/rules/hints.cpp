@@ -1,6 +1,7 @@
 #include "games/brisolt/rules/hints.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace dozen::Brisolt {
 
@@ -30,6 +31,29 @@ std::optional<Hint> ChooseHint(const GameLevel& level, const LevelPrefs& placed,
       }
     }
   }
+  return {};
+}
+
+std::string WriteHints(const std::vector<Hint>& hints) {
+  nlohmann::json entries = nlohmann::json::array();
+  for (const auto [piece, place] : hints) entries.push_back({piece, place});
+  return entries.dump();
+}
+
+std::optional<std::vector<Hint>> ParseHints(const GameLevel& level, std::string_view json) try {
+  std::vector<Hint> hints;
+  if (json.empty()) return hints;
+  const auto isPiece = [&level](const nlohmann::json& id) {
+    return id.is_number_integer() && id.get<int>() >= 0 && id.get<int>() < std::ssize(level.pieces);
+  };
+  const nlohmann::json entries = nlohmann::json::parse(json);
+  if (!entries.is_array()) return {};
+  for (const nlohmann::json& entry : entries) {
+    if (!entry.is_array() || entry.size() != 2 || !isPiece(entry.at(0)) || !isPiece(entry.at(1))) return {};
+    hints.push_back({entry.at(0).get<int>(), entry.at(1).get<int>()});
+  }
+  return hints;
+} catch (const std::exception&) {
   return {};
 }
 

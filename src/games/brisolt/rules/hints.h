@@ -2,6 +2,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "games/brisolt/rules/level.h"
@@ -22,5 +24,10 @@ std::vector<int> FindSamePieces(const GameLevel& level, int sample);
 /// A misplaced piece before one from the tray, among `candidates`: those at rest that have had no hint.
 std::optional<Hint> ChooseHint(const GameLevel& level, const LevelPrefs& placed,
                                const std::vector<int>& candidates);
+
+/// The hints bought for a level, in the order they were shown.
+std::string WriteHints(const std::vector<Hint>& hints);
+/// None when the text is malformed or names a piece that the level lacks.
+std::optional<std::vector<Hint>> ParseHints(const GameLevel& level, std::string_view json);
 
 }  // namespace dozen::Brisolt

@@ -1,7 +1,10 @@
 #include "games/oneline/play/hints.h"
 
+#include <fmt/core.h>
+
 #include "engine/clock.h"
 #include "engine/scenes.h"
+#include "games/oneline/play/content.h"
 #include "games/oneline/play/player_data.h"
 #include "games/oneline/rules/grid_manager.h"
 #include "services/hints.h"
@@ -53,8 +56,21 @@ void AnimationHandler::OnFixedUpdate() {
   if (scale_ >= targetScale) runAnimationAtPosition();
 }
 
+void TextManger::OnCreate() { figure->onBuilt.Connect(*this, &TextManger::OnBuilt); }
+
+void TextManger::OnBuilt() {
+  visitHints_ = node().Add<VisitHints>();
+  visitHints_->Begin("oneline_visit_hints",
+                     fmt::format("{}_{}", Chosen().worldSelected, Chosen().levelSelected));
+  for (int hint = 0; hint < visitHints_->Bought(); ++hint) DoHints();
+}
+
 bool TextManger::showHints() {
-  const HintPayment payment = PayForHint([this] { return DoHints(); });
+  const HintPayment payment = PayForHint([this] {
+    if (!DoHints()) return false;
+    visitHints_->Buy();
+    return true;
+  });
   if (payment != HintPayment::FreeHint && payment != HintPayment::Coins) return false;
   PlayerData::instance()->SaveData();
   Sound::Play("Sounds/hint");

@@ -5,6 +5,7 @@
 
 #include "engine/graphics/text.h"
 #include "games/oneline/play/path_reader.h"
+#include "services/hints.h"
 
 namespace dozen::OneLine {
 
@@ -64,7 +65,12 @@ class TextManger : public Component {
   /// The hint button. False when no hint was given, and then nothing was paid.
   bool showHints();
 
+ protected:
+  void OnCreate() override;
+
  private:
+  /// Shows again what a visit that a kill cut short had bought.
+  void OnBuilt();
   /// False when no step is left to show.
   bool DoHints();
   void createOrUpdateTextM(const Ways& way, int forStart, int forEnd);
@@ -73,6 +79,7 @@ class TextManger : public Component {
 
   /// The hints taken on this visit of the level.
   int showHint_ = 0;
+  Ref<VisitHints> visitHints_;
 };
 
 }  // namespace dozen::OneLine

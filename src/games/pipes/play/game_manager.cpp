@@ -1,9 +1,11 @@
 #include "games/pipes/play/game_manager.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/assets.h"
 #include "engine/clock.h"
@@ -103,6 +105,31 @@ void SetLevelCompleted(const LevelGroup& group, int levelNo, float seconds) {
   Completed(group).RaiseTo(levelNo);
   const auto count = static_cast<float>(CompletedLevel(group));
   Prefs().SetFloat(AverageKey(group), std::abs(AverageCompletedTime(group) * (count - 1) + seconds) / count);
+}
+
+namespace {
+
+std::string HintedKey(const LevelGroup& group, int levelNo) {
+  return fmt::format("Hinted_{}_{}", group.UpperCaseName(), levelNo);
+}
+
+}  // namespace
+
+std::optional<std::vector<int>> HintedCells(const LevelGroup& group, int levelNo) {
+  std::vector<int> cells;
+  const std::string text = Prefs().GetString(HintedKey(group, levelNo));
+  if (text.empty()) return cells;
+  for (const std::string_view entry : Split(text, ',')) {
+    const std::optional<int> cell = ParseNumber<int>(entry, 0, std::numeric_limits<int>::max());
+    if (!cell) return std::nullopt;
+    cells.push_back(*cell);
+  }
+  return cells;
+}
+
+void SetHintedCells(const LevelGroup& group, int levelNo, const std::vector<int>& cells) {
+  if (cells.empty()) return Prefs().DeleteKey(HintedKey(group, levelNo));
+  Prefs().SetString(HintedKey(group, levelNo), fmt::format("{}", fmt::join(cells, ",")));
 }
 
 std::string CompletedText(const LevelGroup& group) {

@@ -1,6 +1,7 @@
 // What the game remembers while the app runs, and what it stores.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,11 @@ struct GameManager {
 /// The highest level of the group that has been solved or skipped.
 int CompletedLevel(const LevelGroup& group);
 void SetLevelCompleted(const LevelGroup& group, int levelNo, float seconds);
+/// The cells that hints have fixed on a level since it was last completed. None when the stored list is
+/// damaged.
+std::optional<std::vector<int>> HintedCells(const LevelGroup& group, int levelNo);
+/// An empty list removes it.
+void SetHintedCells(const LevelGroup& group, int levelNo, const std::vector<int>& cells);
 /// Such as "12 / 50".
 std::string CompletedText(const LevelGroup& group);
 /// The group's name in the display language: "Easy" over a level, "EASY" on its card and list.

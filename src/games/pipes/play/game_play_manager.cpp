@@ -44,6 +44,7 @@ void GamePlayManager::SetupLevel() {
   onSetUp.Emit(loaded);
   if (!loaded) return;
   network_ = Network(level_, GameManager::Get().cellTemplates);
+  FixHintedCells();
   BuildCells();
   After(0.5f, [this] {
     if (!isGameOver_) messages->ShowMessage(level_.messagePopupIndex);
@@ -66,6 +67,19 @@ bool GamePlayManager::LoadLevel() {
     Log::Error("the level {} cannot be played: {}", path, fault.what());
     return false;
   }
+}
+
+void GamePlayManager::FixHintedCells() {
+  const GameManager& game = GameManager::Get();
+  const std::optional<std::vector<int>> hinted = HintedCells(game.currentLevelGroup(), game.CurrentLevelNo());
+  const auto isPipe = [this](int cell) {
+    return cell < std::ssize(network_.Cells()) && network_.Cells()[cell].Type() != CellType::Blank;
+  };
+  if (!hinted || !std::ranges::all_of(*hinted, isPipe)) {
+    Log::Warning("the cells that hints fixed on level {} are damaged and are ignored", game.CurrentLevelNo());
+    return;
+  }
+  for (const int cell : *hinted) network_.Fix(cell);
 }
 
 void GamePlayManager::BuildCells() {
@@ -121,6 +135,13 @@ bool GamePlayManager::GiveHint() {
     views_[cell]->ApplyRotationOnImage(network_.Cells()[cell], kHintTurnSeconds);
     style::Bump(views_[cell]->node());
   }
+  // Stored in the frame in which the hint is paid for.
+  std::vector<int> hinted;
+  for (int cell = 0; cell < std::ssize(network_.Cells()); ++cell) {
+    if (network_.Cells()[cell].IsHint) hinted.push_back(cell);
+  }
+  const GameManager& game = GameManager::Get();
+  SetHintedCells(game.currentLevelGroup(), game.CurrentLevelNo(), hinted);
   Sound::Play("Sounds/hint");
   StartRoutine(RotatePipe());
   return true;
@@ -166,6 +187,7 @@ Routine GamePlayManager::ShowingGameOver(float delay) {
 
 void GamePlayManager::RecordCompletion() const {
   const GameManager& game = GameManager::Get();
+  SetHintedCells(game.currentLevelGroup(), game.CurrentLevelNo(), {});
   SetLevelCompleted(game.currentLevelGroup(), game.CurrentLevelNo(),
                     static_cast<float>(Time::Now() - startTime_));
 }

@@ -46,6 +46,7 @@ class GamePlayManager : public Component, public Singleton<GamePlayManager> {
 
  private:
   void SetupLevel();
+  void FixHintedCells();
   bool LoadLevel();
   void BuildCells();
   void Turn(int cell, int rotation);

@@ -20,6 +20,8 @@ bool Teaches(const GameData& data) { return data.cLevel == 0 && data.difficulty 
 
 }  // namespace
 
+void Shikaku::OnCreate() { visitTips_ = node().Add<VisitHints>(); }
+
 void Shikaku::OnStart() {
   GameManager::getInstance().init();
   GameData::getInstance().resetData();
@@ -38,6 +40,12 @@ void Shikaku::initGame() {
 
   gridContainer_ = boardParent->AddChild("gridContainer").Add<BoardView>();
   gridContainer_->Build(grid->levelData());
+  const GameData& data = GameData::getInstance();
+  visitTips_->Begin("fill_visit_tip", fmt::format("{}_{}", data.difficulty, data.cLevel));
+  if (visitTips_->Bought() > 0) {
+    ShowTip();
+    if (data.main) data.main->tipButton->SetInteractable(false);
+  }
   tween::SizeTo(*card, gridContainer_->Extent() * boardParent->Scale() + kCardPadding, kCardSeconds);
   UpdateHelp();
 }
@@ -47,6 +55,7 @@ void Shikaku::clear(bool restart) {
   failureNotice->SetActive(false);
   brush_ = {};
   tipRegion_.reset();
+  visitTips_->End();
   if (restart) initSingleMode();
 }
 
@@ -100,6 +109,11 @@ void Shikaku::ShowTip() {
   gridContainer_->ShowTip(*tipRegion_);
   GameManager::getInstance().playSfx("tip");
   UpdateHelp();
+}
+
+void Shikaku::ShowBoughtTip() {
+  visitTips_->Buy();
+  ShowTip();
 }
 
 void Shikaku::UpdateHelp() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "games/shikaku/play/board_view.h"
+#include "services/hints.h"
 
 namespace dozen::shikaku {
 
@@ -29,8 +30,11 @@ class Shikaku : public Component {
 
   /// Marks the cells of a region that is not yet correct, until they have been painted.
   void ShowTip();
+  /// Shows the tip that has just been paid for, and stores it for this visit of the level.
+  void ShowBoughtTip();
 
  protected:
+  void OnCreate() override;
   void OnStart() override;
   void OnUpdate() override;
 
@@ -44,6 +48,7 @@ class Shikaku : public Component {
   /// Since the finger went down; each sounds a note higher.
   int cellsPainted_ = 0;
   std::optional<int> tipRegion_;
+  Ref<VisitHints> visitTips_;
 };
 
 }  // namespace dozen::shikaku

@@ -68,7 +68,7 @@ void TipPanel::Hide() {
 
 void TipPanel::showTip() {
   MainScript& main = *GameData::getInstance().main;
-  if (Tips::Use()) main.board->ShowTip();
+  if (Tips::Use()) main.board->ShowBoughtTip();
   main.refreshView();
   main.tipButton->SetInteractable(false);
 }
