@@ -17,21 +17,22 @@ namespace dozen::hub {
 namespace {
 
 struct GameButton {
-  const char *name, *picture, *chinese, *english;
+  const char *name, *picture;
+  Translated label;
   void (ButtonEliminate::*launch)();
 };
 
 constexpr int kColumns = 3, kRows = 3;
 constexpr GameButton kGames[kColumns * kRows] = {
-    {"BthShape", "brisolt", "六角拼图", "Brisolt", &ButtonEliminate::GoHexShapes},
-    {"BtnDrawline", "linkway", "连线", "Linkway", &ButtonEliminate::GoDrawLine},
-    {"BtnWendary", "wendary", "滚球", "Wendary", &ButtonEliminate::GoWendary},
-    {"BtnSudoku", "sudoku", "数独", "Sudoku", &ButtonEliminate::GoSudoku},
-    {"BtnKlotski", "klotski", "华容道", "Klotski", &ButtonEliminate::GoUnblock},
-    {"BtnPlumber", "plumber", "接水管", "Plumber", &ButtonEliminate::GoPlumber},
-    {"BtnOneLine", "oneline", "一笔画", "One Line", &ButtonEliminate::GoOneLine},
-    {"BtnFill", "fill", "填方块", "Fill", &ButtonEliminate::GoFillBlocks},
-    {"BtnKelvaro", "kelvaro", "推箱子", "Kelvaro", &ButtonEliminate::GoKelvaro},
+    {"BthShape", "brisolt", {"六角拼图", "Brisolt"}, &ButtonEliminate::GoHexShapes},
+    {"BtnDrawline", "linkway", {"连线", "Linkway"}, &ButtonEliminate::GoDrawLine},
+    {"BtnWendary", "wendary", {"滚球", "Wendary"}, &ButtonEliminate::GoWendary},
+    {"BtnSudoku", "sudoku", {"数独", "Sudoku"}, &ButtonEliminate::GoSudoku},
+    {"BtnKlotski", "klotski", {"华容道", "Klotski"}, &ButtonEliminate::GoUnblock},
+    {"BtnPlumber", "plumber", {"接水管", "Plumber"}, &ButtonEliminate::GoPlumber},
+    {"BtnOneLine", "oneline", {"一笔画", "One Line"}, &ButtonEliminate::GoOneLine},
+    {"BtnFill", "fill", {"填方块", "Fill"}, &ButtonEliminate::GoFillBlocks},
+    {"BtnKelvaro", "kelvaro", {"推箱子", "Kelvaro"}, &ButtonEliminate::GoKelvaro},
 };
 
 constexpr float kGap = 24;
@@ -133,7 +134,7 @@ void AddGames(Node& buttons, ButtonEliminate& launcher, const Layout& layout) {
         .SetSize(layout.card.y * 0.6f)
         .Add<Image>(std::string("Games/") + game.picture);
     style::Label(card.AddChild("Text").AnchorAt(Anchor::kBottom, {0, 70}).SetSize({layout.card.x - 32, 0}),
-                 Tr(game.chinese, game.english), labelType);
+                 Tr(game.label), labelType);
   }
 }
 

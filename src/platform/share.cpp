@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/files.h"
+#include "platform/language.h"
 
 namespace dozen::platform {
 namespace {
@@ -17,28 +18,30 @@ std::string Extra(const ShareIntent& intent, const char* name) {
 class DesktopShareChooser final : public ShareChooser {
  public:
   DesktopShareChooser(System& system, Language language, TellPlayer tell)
-      : system_(system), english_(language == Language::English), tell_(std::move(tell)) {}
+      : system_(system), language_(language), tell_(std::move(tell)) {}
 
   void Share(const ShareIntent& intent) override {
     std::string message;
     if (const std::string text = Extra(intent, ShareIntent::kExtraText); !text.empty()) {
       system_.SetClipboard(text);
-      message += english_ ? "The text is on the clipboard.\n" : "文字已复制到剪贴板。\n";
+      message += Say({"文字已复制到剪贴板。\n", "The text is on the clipboard.\n"});
     }
     const std::string stream = Extra(intent, ShareIntent::kExtraStream);
     const std::string path = stream.starts_with(kFileScheme) ? stream.substr(kFileScheme.size()) : stream;
     if (FileExists(path)) {
-      message += english_ ? "The screenshot is saved as\n" : "截图已保存到\n";
+      message += Say({"截图已保存到\n", "The screenshot is saved as\n"});
       message += path;
     } else {
-      message += english_ ? "The screenshot could not be saved." : "截图未能保存。";
+      message += Say({"截图未能保存。", "The screenshot could not be saved."});
     }
-    tell_(english_ ? "Share" : "分享", message);
+    tell_(std::string(Say({"分享", "Share"})), message);
   }
 
  private:
+  std::string_view Say(Translated text) const { return text.In(language_); }
+
   System& system_;
-  bool english_;
+  Language language_;
   TellPlayer tell_;
 };
 

@@ -1,12 +1,13 @@
 #include "platform/social.h"
 
+#include "platform/language.h"
+
 namespace dozen::platform {
 namespace {
 
 class DesktopSocial final : public Social {
  public:
-  DesktopSocial(Language language, TellPlayer tell)
-      : english_(language == Language::English), tell_(std::move(tell)) {}
+  DesktopSocial(Language language, TellPlayer tell) : language_(language), tell_(std::move(tell)) {}
 
   void Authenticate(const std::function<void(bool)>& done) override {
     if (done) done(false);
@@ -19,16 +20,17 @@ class DesktopSocial final : public Social {
   void ReportScore(int, const std::string&) override {}
   void ReportProgress(const std::string&, int) override {}
 
-  void ShowLeaderboard() override { TellSignedOut(english_ ? "Leaderboard" : "排行榜"); }
-  void ShowAchievements() override { TellSignedOut(english_ ? "Achievements" : "成就"); }
+  void ShowLeaderboard() override { TellSignedOut({"排行榜", "Leaderboard"}); }
+  void ShowAchievements() override { TellSignedOut({"成就", "Achievements"}); }
 
  private:
-  void TellSignedOut(const char* title) const {
-    tell_(title, english_ ? "Nobody is signed in to a games service on this computer."
-                          : "这台电脑上没有登录游戏服务。");
+  void TellSignedOut(Translated title) const {
+    const Translated message{"这台电脑上没有登录游戏服务。",
+                             "Nobody is signed in to a games service on this computer."};
+    tell_(std::string(title.In(language_)), std::string(message.In(language_)));
   }
 
-  bool english_;
+  Language language_;
   TellPlayer tell_;
 };
 

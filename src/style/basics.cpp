@@ -6,10 +6,12 @@
 
 namespace dozen {
 
-bool ShowsEnglish() { return Device::Current().settings.language == platform::Language::English; }
+bool ShowsEnglish() { return platform::ShowsEnglish(Device::Current().settings.language); }
+
+std::string Tr(Translated text) { return std::string(text.In(Device::Current().settings.language)); }
 
 std::string Tr(std::string_view chinese, std::string_view english) {
-  return std::string(ShowsEnglish() ? english : chinese);
+  return Tr(Translated{chinese, english});
 }
 
 namespace style {

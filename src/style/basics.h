@@ -12,13 +12,17 @@
 #include "engine/graphics/image.h"
 #include "engine/graphics/panel.h"
 #include "engine/graphics/text.h"
+#include "platform/language.h"
 #include "style/palette.h"
 
 namespace dozen {
 
+using platform::Translated;
+
 /// The display language: English on an English system, Chinese on every other.
 bool ShowsEnglish();
 /// The text in the display language.
+std::string Tr(Translated text);
 std::string Tr(std::string_view chinese, std::string_view english);
 
 namespace style {

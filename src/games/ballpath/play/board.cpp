@@ -83,7 +83,7 @@ void Board::ShowLabels() {
   bestMoveText->text = numberUnless(Prefs::kNoBestMove, Prefs::bestMove());
 
   const WorldName& world = kWorldNames[Prefs::currentWorld()];
-  worldNameText->text = Tr(world.chinese, world.english);
+  worldNameText->text = Tr(world);
   levelNameText->text = Tandrel::Utils::LevelTitle(Prefs::currentLevel());
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/camera.h"
 #include "games/ballpath/rules/const.h"
+#include "platform/language.h"
 
 namespace dozen::Wendary {
 
@@ -26,10 +27,7 @@ enum class DialogType {
 enum class Effect { Slide, Win, GetStar, BallEnd, Star1, Star2, Star3 };
 enum class Track { None, Background1, Background2 };
 
-struct WorldName {
-  const char* chinese;
-  const char* english;
-};
+using WorldName = platform::Translated;
 inline constexpr WorldName kWorldNames[Const::NUMWORLD] = {
     {"新手", "Beginner"}, {"初级", "Junior"}, {"高级", "Advanced"}, {"大师", "Master"}};
 

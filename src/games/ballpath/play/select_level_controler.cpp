@@ -44,7 +44,7 @@ void LevelButton::OnClick() {
 
 void ModeText::OnStart() {
   const WorldName& world = kWorldNames[Prefs::currentWorld()];
-  node().Get<Text>().text = Tr(world.chinese, world.english);
+  node().Get<Text>().text = Tr(world);
 }
 
 }  // namespace dozen::Wendary

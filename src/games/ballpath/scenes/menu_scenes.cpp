@@ -71,8 +71,8 @@ void AddWorldItem(Node& list, int world) {
   constexpr Color kAccents[] = {style::kGreen, style::kCyan, style::kPurple, style::kOrange};
   Node& node = list.AddChild(world == 0 ? "World_Item" : fmt::format("World_Item{}", world));
   const WorldName& name = kWorldNames[world];
-  const style::ChoiceCard card = style::Choice(node.SetY(470 - 360 * world).SetSize({984, 312}),
-                                               Tr(name.chinese, name.english), kAccents[world]);
+  const style::ChoiceCard card =
+      style::Choice(node.SetY(470 - 360 * world).SetSize({984, 312}), Tr(name), kAccents[world]);
   card.title.node().SetName("WorldName");
   card.badge.AddChild("Picture").SetY(6).SetSize(170).Add<Image>(fmt::format("Pictures/world{}", world));
 

@@ -20,10 +20,7 @@ StoredInt NumMoves(int world, int level) {
 
 }  // namespace
 
-std::string WorldName(int world) {
-  const auto& [chinese, english] = Const::WORLD_NAME[world - 1];
-  return Tr(chinese, english);
-}
+std::string WorldName(int world) { return Tr(Const::WORLD_NAME[world - 1]); }
 
 std::string Utils::GetLevelData(int world, int level) {
   return EncryptedPrefs().GetString(Key("level_data", world, level));

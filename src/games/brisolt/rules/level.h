@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "games/brisolt/rules/hex.h"
+#include "platform/language.h"
 
 namespace dozen::Brisolt {
 
@@ -24,7 +25,7 @@ inline constexpr float SCALED_TILE = 0.53f;
 /// As many as there are pictures of tiles.
 inline constexpr int kMostPieces = 12;
 /// In Chinese and in English.
-inline constexpr const char* WORLD_NAME[kWorldCount][2] = {
+inline constexpr platform::Translated WORLD_NAME[kWorldCount] = {
     {"新手", "Beginner"}, {"初级", "Advanced"}, {"高级", "Master"}, {"大师", "Expert"}};
 }  // namespace Const
 

@@ -19,8 +19,8 @@ namespace {
 constexpr GridLayout kCards{.columns = 2, .cell = {476, 448}, .spacing = {32, 32}};
 
 void AddMissionCard(Node& parent, UIEvents& events, int index) {
-  constexpr const char* kTitles[][2] = {{"新手", "Beginner"}, {"初级", "Junior"}, {"中级", "Middle"},
-                                        {"高级", "Advanced"}, {"专家", "Expert"}, {"大师", "Master"}};
+  constexpr Translated kTitles[] = {{"新手", "Beginner"}, {"初级", "Junior"}, {"中级", "Middle"},
+                                    {"高级", "Advanced"}, {"专家", "Expert"}, {"大师", "Master"}};
   constexpr Color kColors[] = {style::kGreen,  style::kCyan,   style::kBlue,
                                style::kPurple, style::kOrange, style::kRed};
 
@@ -30,8 +30,7 @@ void AddMissionCard(Node& parent, UIEvents& events, int index) {
   style::CardButton(card).onClick.Connect(events,
                                           [&events, &mission] { events.MissionButtonEvent(&mission); });
 
-  mission.title = style::Label(card.AddChild("Title").SetY(-100), Tr(kTitles[index][0], kTitles[index][1]),
-                               style::kTitleType);
+  mission.title = style::Label(card.AddChild("Title").SetY(-100), Tr(kTitles[index]), style::kTitleType);
   mission.progress =
       style::Label(card.AddChild("Progress").SetPosition({204, 50}), "", 42, style::kQuietText);
   mission.progress->alignment = Anchor::kRight;

@@ -82,8 +82,6 @@ void SetNumStar(int level, int stars) { Stars(level).RaiseTo(stars); }
 
 namespace dozen::Klotski {
 
-std::string WorldName(int world) {
-  return Tr(Const::WORLD_NAMES.at(world - 1), Const::WORLD_NAMES_EN.at(world - 1));
-}
+std::string WorldName(int world) { return Tr(Const::WORLD_NAMES.at(world - 1)); }
 
 }  // namespace dozen::Klotski

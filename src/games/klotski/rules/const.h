@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "platform/language.h"
+
 namespace dozen::Klotski::Const {
 
 inline constexpr int kWorldCount = 4;
@@ -13,8 +15,7 @@ inline constexpr std::array<int, kWorldCount> WORLD_LEVELS{64, 64, 64, 64};
 /// The stars, over all worlds, that open each world.
 inline constexpr std::array<int, kWorldCount> UNLOCK_STAR{0, 80, 150, 200};
 
-inline constexpr std::array<std::string_view, kWorldCount> WORLD_NAMES{"新手", "高级", "大师", "专家"};
-inline constexpr std::array<std::string_view, kWorldCount> WORLD_NAMES_EN{"Beginner", "Advanced", "Master",
-                                                                          "Expert"};
+inline constexpr std::array<platform::Translated, kWorldCount> WORLD_NAMES{
+    {{"新手", "Beginner"}, {"高级", "Advanced"}, {"大师", "Master"}, {"专家", "Expert"}}};
 
 }  // namespace dozen::Klotski::Const

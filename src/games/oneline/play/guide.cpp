@@ -9,7 +9,7 @@ namespace dozen::OneLine {
 namespace {
 
 /// By world, in Chinese and English.
-constexpr const char* kLessons[][2] = {
+constexpr Translated kLessons[] = {
     {"一笔画完所有的线，每条只走一次。", "Trace every line once, in one stroke."},
     {"带箭头的线只能顺着箭头走。", "A line with an arrow goes one way only."},
     {"红色的双线要走两次。", "Trace a red double line twice."},
@@ -24,7 +24,7 @@ void Guide::OnBuilt() {
   if (figure->drawing().ways().empty()) {
     sentence->text = Tr("这一关无法加载。", "This level could not be loaded.");
   } else if (level == 1 && world <= std::ssize(kLessons)) {
-    sentence->text = Tr(kLessons[world - 1][0], kLessons[world - 1][1]);
+    sentence->text = Tr(kLessons[world - 1]);
     if (world == 1) DemonstrateSolution();
   }
 }

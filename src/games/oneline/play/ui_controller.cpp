@@ -26,9 +26,7 @@ const PlayerDataObj& Progress() { return PlayerData::instance()->Progress(); }
 
 }  // namespace
 
-std::string WorldName(int world) {
-  return Tr(LevelData::worldNames.at(world - 1), LevelData::worldNamesEn.at(world - 1));
-}
+std::string WorldName(int world) { return Tr(LevelData::worldNames.at(world - 1)); }
 
 void UnlockPackageDialog::Show(int showMessageForWorld) {
   worldNameText->text = WorldName(showMessageForWorld);

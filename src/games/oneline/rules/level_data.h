@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/language.h"
+
 namespace dozen::OneLine {
 
 /// Worlds and levels count from 1.
@@ -11,8 +13,12 @@ struct LevelData {
   static constexpr int totalLevelsPerWorld = 50;
   /// The passed levels of a world that open the next.
   static constexpr int prvLevelToCrossToUnLock = 25;
-  static constexpr std::array worldNames{"新手", "初级", "高级", "困难", "专家", "大师"};
-  static constexpr std::array worldNamesEn{"Beginner", "Junior", "Advanced", "Hard", "Expert", "Master"};
+  static constexpr std::array<platform::Translated, 6> worldNames{{{"新手", "Beginner"},
+                                                                   {"初级", "Junior"},
+                                                                   {"高级", "Advanced"},
+                                                                   {"困难", "Hard"},
+                                                                   {"专家", "Expert"},
+                                                                   {"大师", "Master"}}};
   static constexpr int kWorldCount = worldNames.size();
   /// The saved progress has room for more worlds than there are.
   static constexpr int kStoredWorlds = 10;

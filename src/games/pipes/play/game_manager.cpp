@@ -138,12 +138,12 @@ std::string CompletedText(const LevelGroup& group) {
 
 namespace {
 
-/// The Chinese names of the groups that ship; another group shows its own name.
+/// The Chinese names of the groups that ship, by their English ones; another group shows its own name.
 std::string ChineseName(const LevelGroup& group) {
-  constexpr std::pair<std::string_view, const char*> kNames[] = {
-      {"Easy", "简单"}, {"Medium", "中等"}, {"Hard", "困难"}, {"Expert", "专家"}};
-  for (const auto& [english, chinese] : kNames) {
-    if (group.LevelGroupName == english) return chinese;
+  constexpr Translated kNames[] = {
+      {"简单", "Easy"}, {"中等", "Medium"}, {"困难", "Hard"}, {"专家", "Expert"}};
+  for (const Translated& name : kNames) {
+    if (group.LevelGroupName == name.english) return std::string(name.chinese);
   }
   return group.LevelGroupName;
 }

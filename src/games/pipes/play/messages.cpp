@@ -7,8 +7,7 @@
 namespace dozen::Plumber {
 namespace {
 
-constexpr const char* kPraise[][2] = {
-    {"太棒了！", "Amazing!"}, {"不错！", "Good!"}, {"干得好！", "Well done!"}};
+constexpr Translated kPraise[] = {{"太棒了！", "Amazing!"}, {"不错！", "Good!"}, {"干得好！", "Well done!"}};
 
 }  // namespace
 
@@ -20,8 +19,7 @@ void MessagePopup::ShowMessage(int index) {
 
 void Compliment::Show(ComplimentType type) {
   if (type == ComplimentType::None || !animator->IsIn("Idle")) return;
-  const auto& [chinese, english] = kPraise[static_cast<int>(type) - 1];
-  words->text = Tr(chinese, english);
+  words->text = Tr(kPraise[static_cast<int>(type) - 1]);
   animator->SetTrigger("show");
 }
 

@@ -16,7 +16,7 @@
 namespace dozen::Plumber {
 namespace {
 
-constexpr const char* kLessons[][2] = {
+constexpr Translated kLessons[] = {
     {"点击水管来转动它，把颜料从方罐引到圆口。",
      "Tap a pipe to turn it. Lead the paint from the square tank to the round outlet."},
     {"有颜料的水管不能有敞开的口，否则会漏。", "A pipe with paint in it must have no open end, or it leaks."},

@@ -10,15 +10,15 @@ namespace {
 
 struct Applause {
   int stars;
-  const char *chinese, *english;
+  Translated words;
   Color color;
 };
 
 constexpr Applause kApplause[] = {
-    {20, "不可思议！", "Fantastic!", style::kPink},
-    {16, "太棒了！", "Awesome!", style::kOrange},
-    {12, "真酷！", "Cool!", style::kCyan},
-    {8, "不错！", "Good!", style::kGreen},
+    {20, {"不可思议！", "Fantastic!"}, style::kPink},
+    {16, {"太棒了！", "Awesome!"}, style::kOrange},
+    {12, {"真酷！", "Cool!"}, style::kCyan},
+    {8, {"不错！", "Good!"}, style::kGreen},
 };
 
 const Applause* ApplauseFor(int stars) {
@@ -56,7 +56,7 @@ Routine Praise(const TwinkleGamePlay& game, int stars) {
     co_await Seconds(0.1f * stars + 1);
 
     Node& banner = Instantiate(Prefab("Applause"), FindNode(kUiRoot));
-    banner.Child("Text").Get<Text>().text = Tr(applause->chinese, applause->english);
+    banner.Child("Text").Get<Text>().text = Tr(applause->words);
     banner.Child("Ribbon").Get<Panel>().color = applause->color;
     banner.DestroyAfter(2.1f);
     game.PlaySound("applause");
