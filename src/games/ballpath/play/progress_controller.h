@@ -14,7 +14,9 @@ class ProgressController : public Component, public Singleton<ProgressController
   /// With none, nothing is sent.
   std::string userID;
 
-  /// Uploads run one after another, so that two cannot each create a record. A failed one is not retried.
+  /// Uploads run one after another, so that two cannot each create a record. Until one has been stored, the
+  /// record stays due: a failed upload is tried again a few seconds later, and after a restart as soon as the
+  /// game opens.
   void UploadProgress();
 
  protected:
@@ -25,6 +27,7 @@ class ProgressController : public Component, public Singleton<ProgressController
   using Method = platform::HttpRequest::Method;
 
   Routine WorkOffUploads();
+  /// Sets `uploaded_` to whether the store now holds the record.
   Routine IEUploadProgress();
   /// To the collection's address followed by `suffix`.
   std::shared_ptr<const platform::HttpResponse> Send(Method method, const std::string& suffix,
@@ -33,6 +36,7 @@ class ProgressController : public Component, public Singleton<ProgressController
   decltype(platform::HttpRequest::headers) headers_;
   /// Includes the one that is running.
   int waitingUploads_ = 0;
+  bool uploaded_ = false;
 };
 
 }  // namespace dozen::Wendary
