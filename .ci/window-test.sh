@@ -68,4 +68,19 @@ status=0
 wait "$game" || status=$?
 game=
 ((status == 0)) || fail "the game exited with $status on SIGTERM"
+
+# A settings file that cannot be read stops the game before its window opens, and says why in a box of its own.
+mkdir -p "$work/dozen"
+mkfifo "$work/dozen/settings.json"
+XDG_CONFIG_HOME=$work SDL_VIDEODRIVER=x11 "$program" --data-dir "$work/data" --language en 2>"$work/complaint" &
+game=$!
+box_id() { box=$(xwininfo -name "Dozen cannot start" 2>/dev/null | awk '/Window id:/ {print $4}') && [[ -n $box ]]; }
+await "the message box" box_id
+grep -q "settings.json: is not a regular file" "$work/complaint" || fail "the complaint is not on the standard error"
+xdotool key --window "$box" Return
+await "the game to end after the message box" has_ended
+status=0
+wait "$game" || status=$?
+game=
+((status == 2)) || fail "the game exited with $status after a bad settings file"
 echo "Window test passed"

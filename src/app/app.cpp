@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include "app/asset_folders.h"
+#include "app/saving_watch.h"
 #include "app/scene_list.h"
 #include "engine/clock.h"
 #include "engine/scenes.h"
@@ -34,6 +35,7 @@ App::App(platform::Settings settings, const Surroundings& surroundings, std::uin
   mallopt(M_ARENA_MAX, 1);
   Random::Seed(seed);
   RegisterScenes();
+  WatchSaving();
   Scenes::Load("Home");
 }
 

@@ -21,6 +21,8 @@ namespace {
 constexpr int kShortestSide = 100;
 constexpr int kLongestSide = 8192;
 constexpr int kUsageExitCode = 2;
+/// Far more than a settings file needs.
+constexpr std::size_t kLargestSettingsFile = 1 << 20;
 
 /// A key of the settings file whose value is a text. Those whose names end in "Url" are web addresses.
 struct TextSetting {
@@ -92,9 +94,7 @@ void ApplySetting(Settings& settings, const std::string& key, const nlohmann::js
 void ApplySettingsFile(Settings& settings, const std::string& path) {
   if (!FileExists(path)) return;
   try {
-    const std::optional<std::string> text = ReadFile(path);
-    if (!text) throw std::runtime_error("cannot be read");
-    const auto document = nlohmann::json::parse(*text);
+    const auto document = nlohmann::json::parse(ReadRegularFile(path, kLargestSettingsFile));
     if (!document.is_object()) throw std::runtime_error("must hold one JSON object");
     for (const auto& [key, value] : document.items()) ApplySetting(settings, key, value);
   } catch (const nlohmann::json::parse_error& error) {
@@ -115,7 +115,7 @@ std::string SettingsFileHelp(const std::string& path) {
 
 }  // namespace
 
-std::variant<Settings, int> ReadCommandLine(int argc, char** argv) {
+std::variant<Settings, Exit> ReadCommandLine(int argc, char** argv) {
   const std::string settingsPath = XdgFolder("XDG_CONFIG_HOME", ".config") + "/settings.json";
   Settings settings{.language = SystemLanguage(), .dataDir = XdgFolder("XDG_DATA_HOME", ".local/share")};
   std::optional<std::string> size, language, appId;
@@ -159,12 +159,12 @@ std::variant<Settings, int> ReadCommandLine(int argc, char** argv) {
     if (appId) settings.appId = *appId;
     return settings;
   } catch (const CLI::Success& request) {
-    return options.exit(request);
+    return Exit{.code = options.exit(request), .language = settings.language};
   } catch (const std::runtime_error& error) {
     std::string line = error.what();
     std::ranges::replace(line, '\n', ' ');
     std::cerr << "dozen: " << line << '\n';
-    return kUsageExitCode;
+    return Exit{.code = kUsageExitCode, .complaint = std::move(line), .language = settings.language};
   }
 }
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sodium.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -39,6 +40,33 @@ std::optional<std::string> ReadFile(const std::string& path) {
   close(file);
   if (count < 0) return std::nullopt;
   return bytes;
+}
+
+std::string ReadRegularFile(const std::string& path, std::size_t limit) {
+  const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (file < 0) throw std::runtime_error(fmt::format("cannot be opened: {}", std::strerror(errno)));
+  struct FileCloser {
+    int file;
+    ~FileCloser() { close(file); }
+  } closer{file};
+  struct stat status {};
+  if (fstat(file, &status) != 0)
+    throw std::runtime_error(fmt::format("cannot be read: {}", std::strerror(errno)));
+  if (!S_ISREG(status.st_mode)) throw std::runtime_error("is not a regular file");
+  if (static_cast<std::uintmax_t>(status.st_size) > limit)
+    throw std::runtime_error(fmt::format("is larger than {} bytes", limit));
+
+  // A file that grows while it is read is cut off at the limit, and then refused all the same.
+  std::string bytes;
+  char block[1 << 14];
+  for (;;) {
+    const ssize_t count = read(file, block, sizeof block);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) throw std::runtime_error(fmt::format("cannot be read: {}", std::strerror(errno)));
+    if (count == 0) return bytes;
+    bytes.append(block, count);
+    if (bytes.size() > limit) throw std::runtime_error(fmt::format("is larger than {} bytes", limit));
+  }
 }
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, FileAccess access) {

@@ -11,6 +11,10 @@ namespace dozen::platform {
 /// None when the file is missing or cannot be read.
 std::optional<std::string> ReadFile(const std::string& path);
 
+/// The whole of a regular file of at most `limit` bytes; opening it never waits, as on a pipe. Throws
+/// `std::runtime_error` saying why it cannot be read: missing, not a regular file, too large or unreadable.
+std::string ReadRegularFile(const std::string& path, std::size_t limit);
+
 enum class FileAccess { Usual, OwnerOnly };
 
 /// Writes to a temporary name, syncs and renames, making folders as needed. False when that failed.
@@ -55,6 +59,8 @@ class DataFolder {
 
   /// Tries the failed writes again; the engine calls it every few seconds and the destructor once more.
   void RetryWrites();
+  /// Whether some file's latest bytes are in memory alone.
+  bool Failing() const { return !unwritten_.empty(); }
 
  private:
   std::string path_;

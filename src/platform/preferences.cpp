@@ -101,6 +101,8 @@ void PreferenceStore::Commit() {
   if (std::exchange(state.saveAsked, false)) state.file.Sync();
 }
 
+bool PreferenceStore::Failing() const { return state_->retryAt.has_value(); }
+
 const std::map<std::string, PreferenceValue, std::less<>>& PreferenceStore::All() const {
   return state_->values;
 }

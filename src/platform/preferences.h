@@ -39,6 +39,8 @@ class PreferenceStore {
   /// Writes the keys changed since the last time in one transaction; the engine calls it as each frame ends.
   /// A failure is logged and the write tried again later.
   void Commit();
+  /// Whether the last write failed, so that the changes since then live in memory alone.
+  bool Failing() const;
 
   /// Stores a value of any type.
   void Set(std::string_view key, PreferenceValue value);

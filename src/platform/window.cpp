@@ -290,4 +290,11 @@ std::unique_ptr<Window> OpenWindow(const std::string& title, PixelSize screen) {
   return std::make_unique<SdlWindow>(title, screen);
 }
 
+void ShowFailure(const std::string& title, const std::string& text) {
+  const LibraryLeaks driver;
+  const SdlSubsystem video(SDL_INIT_VIDEO);
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) != 0)
+    fmt::print(stderr, "dozen: the message could not be shown in a window: {}\n", SDL_GetError());
+}
+
 }  // namespace dozen::platform

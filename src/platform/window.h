@@ -24,4 +24,8 @@ class Window : public Display {
 /// come in the units of `screen`. Throws `std::runtime_error` when there is no display.
 std::unique_ptr<Window> OpenWindow(const std::string& title, PixelSize screen);
 
+/// Shows a failure that stops the game, such as one found before its window opens, in a message box of its
+/// own, and waits until the player closes it. Does nothing where there is no display to show it on.
+void ShowFailure(const std::string& title, const std::string& text);
+
 }  // namespace dozen::platform

@@ -38,9 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::streambuf* const standardError = std::cerr.rdbuf(complaint.rdbuf());
   char program[] = "dozen", option[] = "--data-dir", folder[] = "/tmp";
   char* argv[] = {program, option, folder, nullptr};
-  const std::variant<platform::Settings, int> read = platform::ReadCommandLine(3, argv);
+  const std::variant<platform::Settings, platform::Exit> read = platform::ReadCommandLine(3, argv);
   std::cerr.rdbuf(standardError);
-  fuzz::Expect(read.index() == 0 || std::get<1>(read) != 0,
+  fuzz::Expect(read.index() == 0 || (std::get<1>(read).code != 0 && !std::get<1>(read).complaint.empty()),
                "a file that cannot be used is reported as a failure");
   return 0;
 }

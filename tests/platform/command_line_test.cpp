@@ -1,6 +1,8 @@
 #include "platform/command_line.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -21,7 +23,7 @@ class CommandLine : public testing::Test {
     setenv("XDG_CONFIG_HOME", dir.Path().c_str(), 1);
   }
 
-  static std::variant<Settings, int> Read(std::vector<std::string> arguments = {}) {
+  static std::variant<Settings, Exit> Read(std::vector<std::string> arguments = {}) {
     arguments.insert(arguments.begin(), "dozen");
     std::vector<char*> argv;
     argv.reserve(arguments.size());
@@ -75,7 +77,7 @@ TEST_F(CommandLine, HelpAndVersionWorkEvenWithABrokenFile) {
     testing::internal::CaptureStdout();
     const auto result = Read({option});
     EXPECT_THAT(testing::internal::GetCapturedStdout(), HasSubstr(text));
-    EXPECT_EQ(std::get<int>(result), 0);
+    EXPECT_EQ(std::get<Exit>(result).code, 0);
   }
 }
 
@@ -100,10 +102,36 @@ TEST_F(CommandLine, AMistakeGivesOneLineThatNamesIt) {
     testing::internal::CaptureStderr();
     const auto result = Read(arguments);
     const std::string message = testing::internal::GetCapturedStderr();
-    EXPECT_THAT(result, testing::VariantWith<int>(testing::Ne(0))) << named;
+    ASSERT_THAT(result, testing::VariantWith<Exit>(testing::Field(&Exit::code, testing::Ne(0)))) << named;
     EXPECT_THAT(message, HasSubstr(named));
     EXPECT_EQ(std::ranges::count(message, '\n'), 1) << message;
+    EXPECT_EQ("dozen: " + std::get<Exit>(result).complaint + "\n", message);
   }
+}
+
+// A pipe would stall the start for ever, and a link to an endless device would fill the memory.
+TEST_F(CommandLine, OnlyARegularFileOfAtMostAMebibyteIsReadAsTheSettings) {
+  const std::string path = dir.PathOf("dozen/settings.json");
+  const auto refusal = [&] {
+    testing::internal::CaptureStderr();
+    const auto result = Read();
+    testing::internal::GetCapturedStderr();
+    return std::holds_alternative<Exit>(result) ? std::get<Exit>(result).complaint : "";
+  };
+
+  ASSERT_TRUE(MakeFolders(dir.PathOf("dozen")));
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  EXPECT_EQ(refusal(), path + ": is not a regular file");
+  unlink(path.c_str());
+  ASSERT_EQ(symlink("/dev/zero", path.c_str()), 0);
+  EXPECT_EQ(refusal(), path + ": is not a regular file");
+  unlink(path.c_str());
+
+  const std::string padding(1024 * 1024 - 2, ' ');
+  WriteSettings("{" + padding + "}");
+  EXPECT_EQ(refusal(), "");
+  WriteSettings("{ " + padding + "}");
+  EXPECT_EQ(refusal(), path + ": is larger than 1048576 bytes");
 }
 
 }  // namespace

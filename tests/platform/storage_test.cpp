@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/preferences.h"
 #include "tests/fixtures/log_capture.h"
+#include "tests/fixtures/read_only_folder.h"
 #include "tests/fixtures/temp_dir.h"
 
 namespace dozen::platform {
@@ -36,31 +37,6 @@ class FullDisk {
  private:
   void (*handler_)(int);
   rlimit before_{};
-};
-
-/// The folder can be read but not written while this lives. Root, whom modes do not bind, becomes nobody.
-class ReadOnlyFolder {
- public:
-  explicit ReadOnlyFolder(std::string path) : path_(std::move(path)) {
-    SetModes(fs::perms{0555}, fs::perms{0444});
-    constexpr uid_t kNobody = 65534;
-    if (user_ == 0) {
-      EXPECT_EQ(seteuid(kNobody), 0);
-    }
-  }
-  ~ReadOnlyFolder() {
-    EXPECT_EQ(seteuid(user_), 0);
-    SetModes(fs::perms{0700}, fs::perms{0600});
-  }
-
- private:
-  void SetModes(fs::perms folder, fs::perms files) const {
-    fs::permissions(path_, folder);
-    for (const auto& file : fs::directory_iterator(path_)) fs::permissions(file, files);
-  }
-
-  std::string path_;
-  uid_t user_ = geteuid();
 };
 
 class Storage : public testing::Test {
@@ -194,7 +170,7 @@ TEST_F(Storage, AFirstRunOnAFullDiskLosesNothingOnceThereIsRoom) {
 TEST_F(Storage, AReadOnlyFolderStillGivesItsProgress) {
   Open().secure.SetInt("coins", 1);
   {
-    const ReadOnlyFolder readOnly(dir.Path());
+    const fixtures::ReadOnlyFolder readOnly(dir.Path());
     const DataFolder folder(dir.Path());
     Stores stores = Open();
     EXPECT_EQ(stores.secure.GetInt("coins"), 1);
