@@ -6,6 +6,7 @@
 #include <atomic>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/engine.h"
 #include "tools/soak/session.h"
@@ -79,19 +80,30 @@ void PlayAndSettle(const bench::Scene& entrance, DriverOptions options, std::int
   std::filesystem::copy(folder, killedCopy, std::filesystem::copy_options::recursive);
 }
 
+/// In a process of its own, so that nothing of one game's run can reach the other's.
 std::vector<std::string> ScreenAfterRestart(const bench::Scene& entrance, std::uint64_t seed,
                                             const std::string& folder) {
-  DriverOptions again = OptionsFor(entrance, seed, folder);
-  again.preferences.clear();
-  Session session(again);
-  session.Enter(entrance);
-  session.Settle(kSettleSeconds);
-  return session.Screen();
+  const std::string file = folder + ".screen";
+  std::filesystem::remove(file);
+  const bool started = Succeeds(Spawn("restart", [&] {
+    DriverOptions again = OptionsFor(entrance, seed, folder);
+    again.preferences.clear();
+    Session session(again);
+    session.Enter(entrance);
+    session.Settle(kSettleSeconds);
+    std::ofstream out(file);
+    for (const std::string& line : session.Screen()) out << line << '\n';
+  }));
+  if (!started) throw std::runtime_error("the game did not start again from " + folder);
+  std::vector<std::string> screen;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) screen.push_back(line);
+  return screen;
 }
 
 /// A kill once nothing is under way loses nothing that the player was shown: the game that starts from what
-/// it left shows what the game that starts after a quit at the same moment shows, which keeps all that the
-/// game keeps.
+/// it left shows all that the game that starts after a quit at the same moment shows, since a quit stores all
+/// that the game keeps.
 void CheckThatNothingShownIsLost(const bench::Scene& entrance, std::uint64_t seed, const std::string& folder,
                                  std::int64_t lastFrame) {
   const std::string quit = folder + "-quit", killed = folder + "-settled";
@@ -102,10 +114,10 @@ void CheckThatNothingShownIsLost(const bench::Scene& entrance, std::uint64_t see
     throw std::runtime_error("the game that was to settle failed");
   const std::vector<std::string> kept = ScreenAfterRestart(entrance, seed, quit);
   const std::vector<std::string> found = ScreenAfterRestart(entrance, seed, killed);
-  if (found == kept) return;
-
   std::vector<std::string> lost, instead;
   std::ranges::set_difference(kept, found, std::back_inserter(lost));
+  // What a kill keeps beyond that is no loss: a level's visit, say, which leaving the level in order ends.
+  if (lost.empty()) return;
   std::ranges::set_difference(found, kept, std::back_inserter(instead));
   lost.resize(std::min<std::size_t>(lost.size(), 3));
   instead.resize(std::min<std::size_t>(instead.size(), 3));
@@ -133,6 +145,7 @@ void KillOnce(const Options& options, int index) {
   Succeeds(victim);
   const std::int64_t frames = diary.frames;
   if (frames < fromFrame) throw std::runtime_error("the game stopped before it was killed");
+  CheckThatNothingShownIsLost(entrance, seed, folder, fromFrame);
 
   const std::uint64_t found = DigestOfFolder(folder);
   if (found != diary.digests[frames % 2]) {
@@ -154,7 +167,6 @@ void KillOnce(const Options& options, int index) {
     if (!session.Warnings().empty())
       throw std::runtime_error("the next start warned: " + session.Warnings().front());
   }
-  CheckThatNothingShownIsLost(entrance, seed, folder, fromFrame);
 }
 
 }  // namespace
