@@ -23,7 +23,11 @@ bool DayAction::TakeIfDue(const std::string& actionName, int dayInterval) {
 
 void DayAction::OnStart() {
   if (Options().dayActionsAwaitPrivacy && !Prefs().HasKey(kPrivacySeenKey)) return;
-  if (TakeIfDue(actionName, dayInterval)) onActionReached.Emit();
+  const auto fire = [this] {
+    if (TakeIfDue(actionName, dayInterval)) onActionReached.Emit();
+  };
+  if (delay <= 0) return fire();
+  if (IsDue(actionName, dayInterval)) After(delay, fire);
 }
 
 }  // namespace dozen::kit

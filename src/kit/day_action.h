@@ -20,6 +20,9 @@ class DayAction : public Component {
 
   std::string actionName;
   int dayInterval = 1;
+  /// Seconds after its start at which it fires. The day is taken only as it fires, in the same frame as what
+  /// `onActionReached` gives, so that a kill meanwhile leaves it due.
+  float delay = 0;
   Signal<> onActionReached;
 
   static bool IsDue(const std::string& actionName, int dayInterval = 1);

@@ -24,6 +24,13 @@ constexpr Vec2 kBulbPlace{0, 215};
 
 }  // namespace
 
+void GiftDialog::Show() {
+  Dialog::Show();
+  if (given_ > 0 || IsClosing()) return;
+  given_ = Random::Between(minHint, maxHint);
+  Hints::Add(given_);
+}
+
 void GiftDialog::OnOkDialog() {
   if (isOpeningBox_) return;
   isOpeningBox_ = true;
@@ -40,14 +47,13 @@ Routine GiftDialog::OpenSoon() {
 void GiftDialog::OpenBox() {
   before->SetActive(false);
   after->SetActive(true);
-  const int count = Random::Between(minHint, maxHint);
+  const int count = given_;
   const std::string number = std::to_string(count);
   oneHint->SetActive(count < 2);
   multipleHints->SetActive(count >= 2);
   multipleHintText->text =
       Tr("恭喜您！获得" + number + "个提示", "Congratulations! Get " + number + " tools.");
   multipleHintNumberText->text = number + " x";
-  Hints::Add(count);
 
   Sound::Play("Sounds/reward");
   style::Sparks(*after, kBulbPlace, style::kYellow, 380);

@@ -17,15 +17,20 @@ class GiftDialog : public Dialog {
   Ref<Animator> boxAnimator;
   int minHint = 1, maxHint = 2;
 
+  /// Adds the hints to the player's as the dialog first shows, in the frame in which whoever opens it marks
+  /// the gift received: closing it unopened, or a kill, keeps them.
+  void Show() override;
   /// The first press opens the box, which takes a second.
   void OnOkDialog();
-  /// Shows the hints and adds them to the player's.
+  /// Shows the hints that were given.
   void OpenBox();
 
  private:
   Routine OpenSoon();
 
   bool isOpeningBox_ = false;
+  /// None until the dialog shows.
+  int given_ = 0;
 };
 
 void BuildDailyGiftDialog(Node& root);

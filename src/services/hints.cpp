@@ -31,22 +31,40 @@ HintPayment PayForHint(const std::function<bool()>& giveHint) {
   return HintPayment::Coins;
 }
 
+// A level's record is "<count>" or "<count> <shown>" under the game's key and the level's name. Earlier
+// versions kept one record for the whole game under the game's key alone, as "<level> <count>"; a level that
+// finds its visit there takes it over.
+std::string VisitHints::StoredKey() const { return fmt::format("{}/{}", key_, level_); }
+
 void VisitHints::Begin(std::string key, std::string level) {
+  End();
   key_ = std::move(key);
   level_ = std::move(level);
-  const std::string stored = Prefs().GetString(key_);
-  const std::string prefix = level_ + ' ';
-  if (stored.starts_with(prefix)) {
-    bought_ = ParseNumber<int>(std::string_view(stored).substr(prefix.size()), 1, 1000).value_or(0);
+  std::string stored = Prefs().GetString(StoredKey());
+  const std::string older = Prefs().GetString(key_);
+  if (stored.empty() && older.starts_with(level_ + ' ')) {
+    stored = older.substr(level_.size() + 1);
+    Prefs().SetString(StoredKey(), stored);
+    Prefs().DeleteKey(key_);
   }
+  const std::string_view text = stored;
+  const std::size_t space = text.find(' ');
+  bought_ = ParseNumber<int>(text.substr(0, space), 1, 1000).value_or(0);
+  if (bought_ > 0 && space != std::string_view::npos) shown_ = text.substr(space + 1);
 }
 
-void VisitHints::Buy() { Prefs().SetString(key_, fmt::format("{} {}", level_, ++bought_)); }
+void VisitHints::Buy(std::string shown) {
+  shown_ = std::move(shown);
+  ++bought_;
+  Prefs().SetString(StoredKey(),
+                    shown_.empty() ? std::to_string(bought_) : fmt::format("{} {}", bought_, shown_));
+}
 
 void VisitHints::End() {
   if (key_.empty()) return;
-  Prefs().DeleteKey(key_);
+  Prefs().DeleteKey(StoredKey());
   key_.clear();
+  shown_.clear();
   bought_ = 0;
 }
 

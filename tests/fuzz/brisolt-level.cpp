@@ -31,5 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int piece = 0; piece < std::ssize(level.pieces); ++piece) (void)FindSamePieces(level, piece);
   const std::optional<LevelPrefs> placed = ParsePlacement(level, WritePlacement(empty));
   fuzz::Expect(placed && *placed == empty, "an empty placement reads back");
+  const std::string fingerprint = LevelFingerprint(fuzz::Text(data, size));
+  const SavedPlacement saved = ReadPlacement(level, WritePlacement(empty, fingerprint), fingerprint);
+  fuzz::Expect(saved.placed && *saved.placed == empty,
+               "a placement reads back on the content that it was made on");
+  (void)ReadPlacement(level, fuzz::Text(data, size), fingerprint);
   return 0;
 }

@@ -73,6 +73,38 @@ TEST_F(Hub, ThePrivacyNoticeLeadsToOneGiftADay) {
   EXPECT_TRUE(driver->CanTap("Accept"));
 }
 
+TEST_F(Hub, TheDailyGiftIsKeptHoweverItsDialogIsLeft) {
+  const struct {
+    const char* way;
+    std::function<void()> leave;
+  } ways[] = {
+      {"the back key",
+       [this] {
+         driver->Press(Key::Back);
+         driver->Wait(1);
+         Restart();
+       }},
+      {"a kill before the box opens", [this] { RestartAfterAKill(); }},
+      {"a kill as the box opens",
+       [this] {
+         driver->Tap("Before/Ok");
+         driver->Wait(0.5);
+         RestartAfterAKill();
+       }},
+  };
+  for (const auto& [way, leave] : ways) {
+    SCOPED_TRACE(way);
+    UseANewDataFolder();
+    options.preferences = {{"prompt", 2}};
+    StartAsNewPlayer();
+    TapAndSettle("Accept");
+    ASSERT_TRUE(driver->Sees("DailyGiftDialog(Clone)"));
+    leave();
+    EXPECT_THAT(Hints::Count(), testing::AnyOf(3, 4));
+    EXPECT_FALSE(driver->Sees("Accept")) << "the day's gift has been given";
+  }
+}
+
 TEST_F(Hub, EveryButtonStartsItsGame) {
   const std::pair<std::string, std::string> launches[] = {{"BthShape", "Brisolt/_Scenes/SelectWorld"},
                                                           {"BtnDrawline", "Missions"},

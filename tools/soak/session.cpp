@@ -97,6 +97,20 @@ void Session::Restart() {
   Start();
 }
 
+void Session::Settle(double seconds) {
+  driver_->Wait(seconds);
+  Check();
+}
+
+std::vector<std::string> Session::Screen() const {
+  std::vector<std::string> seen;
+  for (const SeenObject& object : driver_->Tree())
+    seen.push_back(
+        fmt::format("{} \"{}\" {}", object.path, object.text.value_or(""), object.sprite.value_or("")));
+  std::ranges::sort(seen);
+  return seen;
+}
+
 void Session::DismissNotices() {
   constexpr int kMostNotices = 4;
   for (int notice = 0; notice < kMostNotices && !driver_->CanTap("BtnKlotski"); ++notice) {
@@ -115,10 +129,10 @@ void Session::Enter(const bench::Scene& entrance) {
   Check();
 }
 
-int Session::Play(int inputs) {
+int Session::Play(int inputs, const std::function<bool()>& until) {
   const std::string game = driver_->Game();
   int made = 0;
-  while (made < inputs && !driver_->HasQuit() && driver_->Game() == game) {
+  while (made < inputs && !driver_->HasQuit() && driver_->Game() == game && !(until && until())) {
     player_.Act(*driver_);
     if (++made % kInputsPerPainting == 0) driver_->Paint();
     Check();

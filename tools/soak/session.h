@@ -1,6 +1,7 @@
 // A player's visits to the games, watched for everything that must never happen.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -26,12 +27,17 @@ class Session {
 
   /// From the hub. A prompt that comes up on the way may leave the player short of the goal.
   void Enter(const bench::Scene& entrance);
-  /// Stops early when the player has left the game or quit. Returns how many inputs were made.
-  int Play(int inputs);
+  /// Stops early when the player has left the game or quit, or once `until` holds. Returns how many inputs
+  /// were made.
+  int Play(int inputs, const std::function<bool()>& until = {});
   /// Taps its way to the hub, and looks there for anything that the game left behind.
   void ReturnToHub();
   /// Quits, and starts again.
   void Restart();
+  /// Lets `seconds` pass with no input, for what is under way to end.
+  void Settle(double seconds);
+  /// What the player sees, sorted: each visible node's path, with its text and picture.
+  std::vector<std::string> Screen() const;
 
   const std::vector<std::string>& Warnings() const { return warnings_; }
 

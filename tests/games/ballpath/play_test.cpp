@@ -211,6 +211,39 @@ TEST_F(BallpathPlay, AHintThatAKillCutShortIsStillPaidForWhenTheLevelOpensAgain)
   EXPECT_EQ(driver->host.calls.back().method, "ShowTips");
 }
 
+TEST_F(BallpathPlay, TheStarsAreStoredWithTheMoveThatWinsThem) {
+  const Level level = Drawn("Sr . ld*  . lr* Gu  ud* . .");
+  for (const double killedAfter : {0.0, 0.4, 1.0, 3.0}) {
+    SCOPED_TRACE(testing::Message() << "killed " << killedAfter << " s after the winning move");
+    UseANewDataFolder();
+    OpenBoard(level);
+    Slide({1, 1}, {1, 2});
+    driver->Wait(killedAfter);
+    RestartAfterAKill();
+    EXPECT_EQ(Stored("unlocked_level_Star_0"), 1);
+    EXPECT_EQ(Stored("best_move_Star_0_0"), 1);
+    EXPECT_EQ(Stored("num_star_Star_0_0"), 2);
+  }
+}
+
+TEST_F(BallpathPlay, AHintPaidOnOneLevelIsKeptWhileAnotherModesLevelIsVisited) {
+  Give("MyCoin", 800);
+  OpenSimpleBoard();
+  driver->Tap("Footer/Hint");
+  driver->Wait(0.5);
+  ASSERT_EQ(Stored("MyCoin"), 412);
+  RestartAfterAKill();
+  OpenLevel({Level::LevelMode::Star});
+  Restart();  // Leaving the other level in order ends that level's visit alone.
+  const Level level = Drawn("Sr . Gl  . lr F  o . o", 3, 3);
+  Assets::Override(LevelPath({level.mode}), WriteLevel(level));
+  OpenLevel({level.mode});
+  EXPECT_TRUE(TheBoard().usedHint());
+  TapAndSettle("Footer/Hint");
+  EXPECT_EQ(HintPieces(), 3);
+  EXPECT_EQ(Stored("MyCoin"), 412);
+}
+
 TEST_F(BallpathPlay, ThePauseMenuWorksTheSwitchesAndLeadsBackToTheHub) {
   OpenSimpleBoard();
   EXPECT_EQ(driver->audio.AudibleLoops().size(), 1u);

@@ -130,6 +130,22 @@ TEST_F(BlocksPlay, TheRerollCostsAHundredCoinsAndUndoKeepsWhatItBought) {
   EXPECT_FALSE(driver->CanTap("Undo"));
 }
 
+TEST_F(BlocksPlay, UndoAfterARerollKeepsTheShapesThatWereBought) {
+  Resume(Position(GameMode::classic, "#", {"Cross", "", "Cross"}), 100);
+  DropAndSettle(0, {5, 5});
+  ASSERT_TRUE(driver->CanTap("Undo"));
+  TapAndSettle("Refresh");
+  const std::vector<std::string> bought = Tray();
+  EXPECT_FALSE(driver->CanTap("Undo")) << "buying gives the undo step up";
+  driver->Tap(driver->CentreOf("Undo"));
+  EXPECT_EQ(Tray(), bought);
+  EXPECT_EQ(Config::SharedConfig().MyCoin(), 0);
+  RestartAfterAKill();
+  Enter();
+  EXPECT_EQ(Tray(), bought);
+  EXPECT_FALSE(driver->CanTap("Undo"));
+}
+
 float BarWidth() { return GamePlay::instance()->Timer->BarImage->node().Size().x; }
 
 TEST_F(BlocksPlay, TheBarShrinksFastAtFirstWhileTheSecondsRunEvenlyAndLinesAddFive) {

@@ -7,6 +7,7 @@
 #include "games/brisolt/play/development_only.h"
 #include "games/brisolt/play/game_state.h"
 #include "games/brisolt/play/tile_region.h"
+#include "kit/day_action.h"
 #include "services/config.h"
 #include "services/hints.h"
 #include "tests/player/player_test.h"
@@ -146,24 +147,75 @@ TEST_F(BrisoltTest, AFullBoardStopsPlayAndFadesBeforeTheDialog) {
   EXPECT_TRUE(driver->Sees("Next"));
 }
 
-TEST_F(BrisoltTest, ALevelGiftComesOnceEvenIfItIsNotOpened) {
-  options.preferences.emplace_back("unlocked_level_world_1", 3);
-  Start();
-  Open({"BthShape", "World"});
-  const int hints = Hints::Count();
-  driver->Tap("Level3");
-  driver->Wait(0.4);
-  EXPECT_FALSE(driver->Sees("LevelGiftDialog(Clone)"));
-  driver->Wait(0.3);
-  ASSERT_TRUE(driver->Sees("LevelGiftDialog(Clone)"));
-  driver->Press(Key::Back);
-  driver->Wait(1);
-  EXPECT_EQ(Hints::Count(), hints);
+TEST_F(BrisoltTest, ALevelGiftIsGivenAsItShowsAndComesOnceHoweverItIsLeft) {
+  const struct {
+    const char* way;
+    double seconds;
+    std::function<void()> leave;
+    bool given;
+  } ways[] = {
+      {"a kill before it shows", 0.3, [this] { RestartAfterAKill(); }, false},
+      {"a kill before the box opens", 0.8, [this] { RestartAfterAKill(); }, true},
+      {"a kill as the box opens", 0.8,
+       [this] {
+         driver->Tap("Before/Ok");
+         driver->Wait(0.5);
+         RestartAfterAKill();
+       },
+       true},
+      {"the back key", 0.8,
+       [this] {
+         driver->Press(Key::Back);
+         driver->Wait(1);
+         Restart();
+       },
+       true},
+  };
+  for (const auto& [way, seconds, leave, given] : ways) {
+    SCOPED_TRACE(way);
+    UseANewDataFolder();
+    options.preferences.emplace_back("unlocked_level_world_1", 3);
+    options.preferences.emplace_back("prompt", 5);
+    Start();
+    Open({"BthShape", "World"});
+    driver->Tap("Level3");
+    driver->Wait(seconds);
+    ASSERT_EQ(driver->Sees("LevelGiftDialog(Clone)"), given);
+    leave();
+    EXPECT_EQ(Utils::IsGiftReceived(1, 3), given);
+    EXPECT_THAT(Hints::Count(), given ? testing::AnyOf(6, 7) : testing::AnyOf(5, 5));
 
-  Open({"Header/Back", "Content/Menu", "Level3"});
-  driver->Wait(1);
-  EXPECT_FALSE(driver->Sees("LevelGiftDialog(Clone)"));
-  EXPECT_TRUE(Utils::IsGiftReceived(1, 3));
+    const int hints = Hints::Count();
+    Open({"BthShape", "World", "Level3"});
+    driver->Wait(1);
+    EXPECT_EQ(driver->Sees("LevelGiftDialog(Clone)"), !given) << "it comes once, and until it is given";
+    if (!given) {
+      EXPECT_GT(Hints::Count(), hints);
+    }
+  }
+}
+
+TEST_F(BrisoltTest, TheDailyGiftIsGivenWithTheDayThatItTakes) {
+  for (const double killedAfter : {0.2, 0.7}) {
+    SCOPED_TRACE(testing::Message() << "killed " << killedAfter << " s after the world screen opened");
+    UseANewDataFolder();
+    options.preferences.emplace_back("prompt", 5);
+    Start();
+    const std::string dayKey = std::string("day_action_") + kit::kDailyGiftAction;
+    const int yesterday = EncryptedPrefs().GetInt(dayKey, -1);
+    driver->Background();
+    driver->Foreground(24);
+    driver->Tap("BthShape");
+    for (int frame = 0; frame < 60 && driver->Scene() != "SelectWorld"; ++frame)
+      driver->Wait(Driver::kFrameSeconds);
+    ASSERT_EQ(driver->Scene(), "SelectWorld");
+    driver->Wait(killedAfter);
+    const bool shown = driver->Sees("DailyGiftDialog(Clone)");
+    EXPECT_EQ(shown, killedAfter > 0.5);
+    RestartAfterAKill();
+    EXPECT_THAT(Hints::Count(), shown ? testing::AnyOf(6, 7) : testing::AnyOf(5, 5));
+    EXPECT_EQ(EncryptedPrefs().GetInt(dayKey, -1), shown ? yesterday + 1 : yesterday);
+  }
 }
 
 TEST_F(BrisoltTest, HintsCostAFreeOneThenCoinsAndNothingWhenAllIsShown) {
@@ -292,12 +344,48 @@ TEST_F(BrisoltTest, AReplayWhileTheTilesFadeBringsNoDialogOverTheNewAttempt) {
   EXPECT_TRUE(driver->Sees("Next"));
 }
 
-TEST_F(BrisoltTest, ADamagedPlacementLeavesThePiecesInTheTray) {
-  options.preferences.emplace_back("level_data_1_1", R"({"piecesPrefs":[{"id":0,"boardPosition":"7,7"}]})");
-  OpenBoard();
-  EXPECT_TRUE(TakeLogged("saved placement"));
-  SolveLevel();
-  EXPECT_TRUE(driver->Sees("Next"));
+TEST_F(BrisoltTest, ADamagedPlacementIsLoggedAndLeavesThePiecesInTheTray) {
+  for (const char* damaged : {"{", R"({"piecesPrefs":[{"id":0,"boardPosition":"x"}]})"}) {
+    SCOPED_TRACE(damaged);
+    UseANewDataFolder();
+    options.preferences.emplace_back("level_data_1_1", damaged);
+    OpenBoard();
+    EXPECT_TRUE(TakeLogged("saved placement"));
+    SolveLevel();
+    EXPECT_TRUE(driver->Sees("Next"));
+  }
+}
+
+TEST_F(BrisoltTest, ABoardSavedOnOtherContentOfItsLevelIsDroppedQuietly) {
+  // Made again, the level's text differs, though here its pieces would still fit where they were.
+  const std::string other = std::string(kTwins) + "\n";
+  const char* const older[] = {
+      // Saved before placements named their content, where that content has changed since.
+      R"({"piecesPrefs":[{"id":0,"boardPosition":"7,7"}]})",
+      nullptr,
+  };
+  for (const char* saved : older) {
+    SCOPED_TRACE(saved ? saved : "saved on the level as it was");
+    UseANewDataFolder();
+    options.preferences.emplace_back("unlocked_level_world_1", 2);
+    if (saved) {
+      options.preferences.emplace_back("level_data_1_1", saved);
+      OpenBoard();
+    } else {
+      OpenBoard();
+      SolveLevel();
+      ASSERT_TRUE(driver->Sees("Next"));
+      Restart();
+      Assets::Override(LevelPath(1, 1), other);
+      OpenLevel(1, 1);
+    }
+    EXPECT_FALSE(TakeLogged("saved placement")) << "it is no warning";
+    EXPECT_TRUE(std::ranges::all_of(Region().pieces(),
+                                    [](const Piece* piece) { return piece->status() == Status::OnBottom; }));
+    EXPECT_EQ(LevelController::GetUnlockLevel(1), 2) << "the level is still completed";
+    SolveLevel();
+    EXPECT_TRUE(driver->Sees("Next"));
+  }
 }
 
 TEST_F(BrisoltTest, AMissingOrMalformedLevelIsLoggedAndCanBeLeft) {

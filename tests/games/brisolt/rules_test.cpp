@@ -53,6 +53,33 @@ TEST(BrisoltRules, APlacementIsReadBackOnlyWhenItFits) {
   }
 }
 
+TEST(BrisoltRules, APlacementNamesItsLevelsContentAndOneMadeOnOtherContentIsStale) {
+  const LevelPrefs placed{{}, Cell{2, 0}, {}};
+  const std::string mine = LevelFingerprint("level"), other = LevelFingerprint("level ");
+  ASSERT_NE(mine, other);
+  EXPECT_EQ(mine, LevelFingerprint("level")) << "the same on every run";
+
+  const std::string written = WritePlacement(placed, mine);
+  EXPECT_EQ(ReadPlacement(kTwins, written, mine).placed, placed);
+  EXPECT_EQ(ParsePlacement(kTwins, written), placed);
+  const struct {
+    std::string json;
+    bool stale;
+  } unusable[] = {
+      {written, true},  // read by other content
+      {R"({"piecesPrefs":[{"id":0,"boardPosition":"1,0"}]})", true},
+      {R"({"piecesPrefs":[{"id":0,"boardPosition":"x"}]})", false},
+      {"{", false},
+      {R"({"piecesPrefs":[],"level":7})", false},
+  };
+  for (const auto& [json, stale] : unusable) {
+    const SavedPlacement saved = ReadPlacement(kTwins, json, other);
+    EXPECT_EQ(saved.placed, std::nullopt) << json;
+    EXPECT_EQ(saved.stale, stale) << json;
+  }
+  EXPECT_EQ(ReadPlacement(kTwins, "", other).placed, LevelPrefs(3));
+}
+
 TEST(BrisoltRules, BoughtHintsAreReadBackOnlyWhenTheyNamePiecesOfTheLevel) {
   const std::vector<Hint> hints{{1, 1}, {2, 0}};
   EXPECT_EQ(ParseHints(kTwins, WriteHints(hints)), hints);

@@ -90,6 +90,20 @@ TEST_F(KlotskiPlay, RecordsOnlyImproveAndSurviveARestart) {
   EXPECT_EQ(LevelController::GetUnlockLevel(1), 2);
 }
 
+TEST_F(KlotskiPlay, TheWinIsStoredWithThePushThatSolvesTheBoard) {
+  for (const double killedAfter : {0.0, 0.2, 0.45, 1.5}) {
+    SCOPED_TRACE(testing::Message() << "killed " << killedAfter << " s after the solving push");
+    UseANewDataFolder();
+    OpenBoard();
+    SolveIn(3);
+    driver->Wait(killedAfter);
+    RestartAfterAKill();
+    EXPECT_EQ(LevelController::GetUnlockLevel(1), 2);
+    EXPECT_EQ(LevelController::GetBestMove(1, 1, 0), 3);
+    EXPECT_EQ(LevelController::GetNumStarInWorld(1, 1, 0), 2);
+  }
+}
+
 TEST_F(KlotskiPlay, EachWorldKeepsItsOwnBest) {
   GivePassed(1, 30);
   options.preferences.emplace_back("unclock_bar_best_move_level_1", 2);

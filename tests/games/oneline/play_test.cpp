@@ -247,6 +247,52 @@ TEST_F(OneLinePlay, AHintLevelGivesItsHintsOnce) {
   EXPECT_EQ(Saved().totalhints, 5);
 }
 
+TEST_F(OneLinePlay, TheWinAndItsGiftAreStoredWithTheStrokeThatWins) {
+  for (const double killedAfter : {0.0, 0.5, 1.2, 2.0}) {
+    SCOPED_TRACE(testing::Message() << "killed " << killedAfter << " s after the last stroke");
+    UseANewDataFolder();
+    GivePassed({15});
+    Start();
+    OpenLevel(1, 16);
+    TraceSolution();
+    driver->Wait(killedAfter);
+    RestartAfterAKill();
+    EXPECT_TRUE(Saved().IsLevelCrossed(1, 16));
+    EXPECT_EQ(Hints::Count(), 3);
+  }
+  OpenLevel(1, 16);
+  SolveLevel();
+  EXPECT_EQ(Hints::Count(), 3) << "the gift is given once";
+}
+
+TEST_F(OneLinePlay, AWinWhoseFileWasNotWrittenIsPassedAsTheGameOpens) {
+  GivePassed({15});
+  options.preferences = {{"oneline_won", "1 16"}, {"prompt", 3}};
+  Start();
+  TapAndSettle("BtnOneLine");
+  EXPECT_TRUE(Saved().IsLevelCrossed(1, 16));
+  EXPECT_FALSE(Prefs().HasKey("oneline_won"));
+  EXPECT_EQ(Hints::Count(), 3);
+}
+
+TEST_F(OneLinePlay, APaidHintStaysWithItsLevelWhileOthersAreVisited) {
+  options.preferences = {{"MyCoin", 400}};
+  OpenKite();
+  driver->Tap("Footer/Hint");
+  driver->Wait(0.5);
+  ASSERT_EQ(Config::SharedConfig().MyCoin(), 12);
+  RestartAfterAKill();
+  OpenLevel(1, 1);
+  driver->Press(Key::Back);
+  driver->Wait(1);
+  TapAndSettle("PauseScene/Content/Menu");
+  Assets::Override(LevelPath(1, 2), WriteLevel(kKite));
+  TapAndSettle("Level2");
+  driver->Wait(1);
+  EXPECT_EQ(LabelAt(kTop), "2") << "the hint paid for on the kite shows again";
+  EXPECT_EQ(Config::SharedConfig().MyCoin(), 12);
+}
+
 TEST_F(OneLinePlay, AMissingOrMalformedLevelSaysSoAndCanBeLeft) {
   options.preferences = {{"prompt", 1}};
   Start();

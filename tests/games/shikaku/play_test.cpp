@@ -132,6 +132,30 @@ TEST_F(ShikakuPlay, ATipThatAKillCutShortIsShownAgainWhenTheLevelOpens) {
   EXPECT_TRUE(driver->CanTap("btnTip"));
 }
 
+TEST_F(ShikakuPlay, ARestoredTipShowsTheRegionPaidForThoughOtherLevelsWereVisitedFirst) {
+  const auto spots = [] {
+    std::vector<Vec2> pixels;
+    for (const Node* spot : FindNode("gridContainer/tip")->Children())
+      pixels.push_back(Driver::PixelOf(*spot));
+    return pixels;
+  };
+  OpenSmallLevel();
+  Stroke({{0, 0}, {1, 0}, {2, 0}});
+  Go({"btnTip"});
+  driver->Tap("btnYes");
+  driver->Wait(0.5);
+  const std::vector<Vec2> paidFor = spots();
+  ASSERT_THAT(paidFor, testing::ElementsAre(Driver::PixelOf(Face({1, 1})), Driver::PixelOf(Face({2, 1}))));
+
+  RestartAfterAKill();
+  OpenLevel(0, 2);
+  Go({"btnMenu"});  // That level's visit ends, and this one's alone.
+  OpenSmallLevel();
+  EXPECT_EQ(Data().grid->ColorAt({1, 0}), Grid::kBlank) << "the painting before the tip is gone";
+  EXPECT_EQ(spots(), paidFor);
+  EXPECT_EQ(driver->TextOf("btnTip/Badge"), "2");
+}
+
 TEST_F(ShikakuPlay, OneTipComesBackFiveMinutesAfterTheFirstUse) {
   Start();
   OpenLevel(0, 2);

@@ -2,6 +2,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "games/stackwell/play/player_input_manager.h"
 #include "games/stackwell/play/spawn_manager.h"
 #include "tests/player/player_test.h"
@@ -176,10 +178,43 @@ TEST_F(StackwellTest, AKillDuringAVisitKeepsTheSavedGame) {
   EXPECT_EQ(SpawnManager::Get().next, NextShape::Parse("1&3"));
 }
 
+TEST_F(StackwellTest, AKillAtAnyMomentLosesAtMostThePieceUnderWay) {
+  const auto landedCells = [] {
+    std::vector<std::pair<int, int>> cells;
+    for (const StackwellShape& shape : Game().grid.Landed()) {
+      for (const Block& block : shape.blocks) cells.emplace_back(block.cell.x, block.cell.y);
+    }
+    std::ranges::sort(cells);
+    return cells;
+  };
+  for (const double killedAfter : {0.0, 0.3, 1.0, 2.5}) {
+    SCOPED_TRACE(testing::Message() << "killed " << killedAfter << " s after the sixth piece");
+    UseANewDataFolder();
+    Start();
+    Play();
+    PlayWell(6, [this](std::string_view move) {
+      driver->Press(move == "Turn"   ? Key::Up
+                    : move == "Down" ? Key::Down
+                    : move == "Left" ? Key::Left
+                                     : Key::Right);
+    });
+    driver->Wait(killedAfter);
+    const auto seen = landedCells();
+    const int score = Score();
+    ASSERT_FALSE(seen.empty());
+    RestartAfterAKill();
+    Play();
+    EXPECT_EQ(landedCells(), seen);
+    EXPECT_EQ(Score(), score);
+  }
+}
+
 TEST_F(StackwellTest, ALostOrRestartedGameDoesNotComeBack) {
   PlayStored(AboutToClearTwoRows());
   Open({"Pause", "RestartButton"});
-  EXPECT_FALSE(Prefs().HasKey("StackwellHistory"));
+  EXPECT_THAT(Prefs().GetString("StackwellHistory"), testing::Not(testing::HasSubstr("!")))
+      << "only the new game's first piece is stored";
+  EXPECT_EQ(Prefs().GetInt("CurrentScoreHistory"), 0);
 
   Open({"Pause", "ContinueButton"});
   Lose();
@@ -285,11 +320,12 @@ TEST_F(StackwellTest, ThePKeyPausesWithoutSavingAndNeverOverTheLostGame) {
   Start();
   Play();
   const std::size_t sounds = driver->audio.played.size();
+  const std::string stored = Prefs().GetString("StackwellHistory");
   driver->Press(Key::P);
   EXPECT_TRUE(driver->Sees("GamePause"));
   EXPECT_EQ(Time::Scale(), 0);
   EXPECT_EQ(driver->audio.played.size(), sounds + 1);
-  EXPECT_FALSE(Prefs().HasKey("StackwellHistory"));
+  EXPECT_EQ(Prefs().GetString("StackwellHistory"), stored) << "each piece is stored as it comes in";
 
   TapAndSettle("ContinueButton");
   Lose();

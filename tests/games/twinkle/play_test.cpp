@@ -241,6 +241,48 @@ TEST_F(TwinkleTest, AKillAtAnyMomentFindsAToolsPriceAndItsWorkTogetherOrNeither)
   }
 }
 
+TEST_F(TwinkleTest, AKillAtAnyMomentKeepsEveryPopThatWasShownAndTheReward) {
+  // Popping the 1s at the left leaves the 2s and the 3s; the 3s then end the level.
+  const Board before = BoardOf({"1122", "1133"});
+  for (const double killedAfter : {0.0, 0.3, 1.0, 3.0}) {
+    SCOPED_TRACE(testing::Message() << "killed " << killedAfter << " s after a pop");
+    UseANewDataFolder();
+    Resume(before, 4000);
+    PopGroup(0, 9);
+    driver->Wait(killedAfter);
+    RestartAfterAKill();
+    Enter();
+    EXPECT_EQ(Game().map->Colors(), Settled(BoardOf({"0022", "0033"})));
+    EXPECT_EQ(driver->TextOf("ScoreLabel"), "4080");
+  }
+
+  // The end of a level and the start of the next one.
+  for (const double killedAfter : {0.0, 0.5, 4.0, 9.0}) {
+    SCOPED_TRACE(testing::Message() << "killed " << killedAfter << " s after the last pop of level 1");
+    UseANewDataFolder();
+    Resume(BoardOf({"1123"}), 0);
+    PopGroup(0, 9);
+    driver->Wait(killedAfter);
+    RestartAfterAKill();
+    Enter();
+    driver->Wait(12);
+    EXPECT_EQ(driver->TextOf("LevelLabel/Text"), "Level:2");
+    EXPECT_EQ(driver->TextOf("ScoreLabel"), "1940");
+  }
+  for (const double killedAfter : {0.0, 0.5, 0.9, 2.0}) {
+    SCOPED_TRACE(testing::Message() << "killed " << killedAfter << " s after the game over");
+    UseANewDataFolder();
+    Resume(BoardOf({"1212121212", "3434343455"}), 580);
+    PopGroup(9, 9);
+    while (!Game().isGameOver) driver->Wait(Driver::kFrameSeconds);
+    driver->Wait(killedAfter);
+    RestartAfterAKill();
+    EXPECT_EQ(Coins(), 6);
+    EXPECT_EQ(BestRecord(), 600);
+    EXPECT_EQ(SavedGame::Load().state, SavedGame::State::None);
+  }
+}
+
 TEST_F(TwinkleTest, WithTheLastPairPaintedAwayATapEndsTheLevel) {
   Resume(BoardOf({"11"}), 0, 200);
   TapGated("btnPaint");

@@ -53,6 +53,10 @@ void Board::Complete() {
     Prefs::SetBestMove(currentMove());
     bestMoveText->SetNumber(currentMove());
   }
+  // The stars are stored with the move that wins them; the ball's run only shows them.
+  const int stars = std::ranges::count_if(pathTiles_, [](const Tile* tile) { return tile->p.hasStar; });
+  Prefs::SetNumStar(Prefs::currentWorld(), Prefs::currentLevel(), Rating(level_, currentMove(), stars));
+  visitHints_->End();
   MoveBall();
   onTrackComplete.Emit();
 }
@@ -79,9 +83,6 @@ void Board::MoveBall() {
 }
 
 void Board::FinishRun() {
-  // A star on the goal itself may not have set off yet.
-  const int stars = std::ranges::count_if(pathTiles_, [](const Tile* tile) { return tile->p.hasStar; });
-  Prefs::SetNumStar(Prefs::currentWorld(), Prefs::currentLevel(), Rating(level_, currentMove(), stars));
   onBallToGoal.Emit();
   Sound::Play(Effect::BallEnd);
   style::Bump(goalTile_->node().BringToFront());

@@ -111,9 +111,9 @@ void GamePlay::SettleDrop() {
   CheckForRestObjectPlacing();
   ++TotalMoves;
   if (GamePlayMode() == GameMode::bomb && bombs->BombCounter(TotalMoves)) LoadGameOver(Loss::Bombs);
-  // A drop that blocks the board may explode bombs too: the lost game is stored as it ends.
-  if (lost_) GameDataManager::instance()->Save();
   SaveBoardData();
+  // Each drop is stored as it settles, a lost game included, so that a kill takes at most the drop under way.
+  GameDataManager::instance()->Save();
 }
 
 void GamePlay::Interrupt() {
@@ -150,6 +150,8 @@ void GamePlay::Refresh() {
   Sound::Click();
   tray->DealAtRandom();
   UpdateBlocksInCurrentMoveData();
+  // Undo would bring back the tray from before the last drop, and take the bought shapes with it.
+  GameDataManager::instance()->lastMoveData.reset();
   // The shapes are stored with their price.
   GameDataManager::instance()->Save();
   CheckForRestObjectPlacing();

@@ -64,9 +64,15 @@ bool MainController::LoadLevel() try {
   if (!text) throw MalformedLevel("it is missing");
   const GameLevel gameLevel = ParseLevel(*text);
 
-  const std::optional<LevelPrefs> saved = ParsePlacement(gameLevel, Utils::GetLevelData(world_, level_));
-  if (!saved) Log::Warning("the saved placement of {} is damaged and is ignored", LevelPath(world_, level_));
-  tileRegion->Load(gameLevel, saved.value_or(LevelPrefs(gameLevel.pieces.size())));
+  fingerprint_ = LevelFingerprint(*text);
+  const SavedPlacement saved = ReadPlacement(gameLevel, Utils::GetLevelData(world_, level_), fingerprint_);
+  if (saved.stale) {
+    Log::Info("the saved placement of {} was made on other content of the level; it is dropped",
+              LevelPath(world_, level_));
+  } else if (!saved.placed) {
+    Log::Warning("the saved placement of {} is damaged and is ignored", LevelPath(world_, level_));
+  }
+  tileRegion->Load(gameLevel, saved.placed.value_or(LevelPrefs(gameLevel.pieces.size())));
 
   const std::optional<std::vector<Hint>> hints = ParseHints(gameLevel, Utils::GetLevelHints(world_, level_));
   if (!hints) Log::Warning("the saved hints of {} are damaged and are ignored", LevelPath(world_, level_));
@@ -98,8 +104,11 @@ void MainController::OnUpdate() {
 
 void MainController::ProcessLevelGift() {
   if (level_ % kGiftInterval != kGiftLevel || Utils::IsGiftReceived(world_, level_)) return;
-  Utils::ReceiveGift(world_, level_);
-  After(kGiftDelay, [] { kit::DialogController::ShowDialog(kit::DialogType::LevelGift); });
+  // The gift dialog gives its hints as it shows, so the gift is marked received in that frame.
+  After(kGiftDelay, [world = world_, level = level_] {
+    Utils::ReceiveGift(world, level);
+    kit::DialogController::ShowDialog(kit::DialogType::LevelGift);
+  });
 }
 
 void MainController::AskRate() { OfferRating(level_, &node()); }
@@ -129,7 +138,7 @@ void MainController::OnComplete(int numTile) {
 }
 
 void MainController::SavePrefs() {
-  Utils::SetLevelData(world_, level_, WritePlacement(tileRegion->Placement()));
+  Utils::SetLevelData(world_, level_, WritePlacement(tileRegion->Placement(), fingerprint_));
 }
 
 void MainController::SaveHints() {

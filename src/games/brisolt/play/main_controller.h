@@ -38,6 +38,8 @@ class MainController : public kit::BaseController, public Singleton<MainControll
   void SaveHints();
 
   int world_ = 1, level_ = 1;
+  /// Of the level's text, stored with its placement.
+  std::string fingerprint_;
   /// The wait between the last piece and the completion dialog.
   RunningRoutine celebration_;
   Ref<Node> hand_;

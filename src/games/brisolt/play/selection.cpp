@@ -15,9 +15,7 @@
 
 namespace dozen::Brisolt {
 
-void HomeController::OnDailyGiftReached() {
-  After(kGiftDelay, [] { kit::DialogController::ShowDialog(kit::DialogType::DailyGift); });
-}
+void HomeController::OnDailyGiftReached() { kit::DialogController::ShowDialog(kit::DialogType::DailyGift); }
 
 void HomeController::OnClick() { Sound::Click(); }
 

@@ -3,7 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <utility>
 
 #include "platform/strings.h"
 
@@ -118,27 +121,65 @@ bool IsComplete(const GameLevel& level, const LevelPrefs& placed) {
   return std::ranges::all_of(level.slots, [&](Cell slot) { return Contains(covered, slot); });
 }
 
-std::string WritePlacement(const LevelPrefs& placed) {
+std::string LevelFingerprint(std::string_view levelText) {
+  // 64-bit FNV-1a: the same on every machine and in every build.
+  std::uint64_t hash = 0xcbf29ce484222325;
+  for (const char c : levelText) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3;
+  return fmt::format("{:016x}", hash);
+}
+
+std::string WritePlacement(const LevelPrefs& placed, std::string_view fingerprint) {
   Json entries = Json::array();
   for (std::size_t id = 0; id < placed.size(); ++id) {
     if (placed[id]) entries.push_back({{"id", id}, {"boardPosition", ConvertToString(*placed[id])}});
   }
-  return Json{{"piecesPrefs", entries}}.dump();
+  Json root{{"piecesPrefs", entries}};
+  if (!fingerprint.empty()) root["level"] = fingerprint;
+  return root.dump();
 }
+
+namespace {
+
+/// The pieces of a saved placement, each with the cell of its centre, those of unknown pieces passed over.
+/// Throws when the text is malformed.
+std::vector<std::pair<std::size_t, Cell>> ReadEntries(const Json& root, std::size_t pieces) {
+  std::vector<std::pair<std::size_t, Cell>> entries;
+  for (const Json& entry : root.at("piecesPrefs")) {
+    if (!entry.at("id").is_number_integer()) throw std::invalid_argument("a piece is not a number");
+    const auto id = entry.at("id").get<std::size_t>();
+    if (id < pieces) entries.emplace_back(id, ConvertToVector2(TextMember(entry, "boardPosition")));
+  }
+  return entries;
+}
+
+}  // namespace
 
 std::optional<LevelPrefs> ParsePlacement(const GameLevel& level, std::string_view json) try {
   LevelPrefs placed(level.pieces.size());
   if (json.empty()) return placed;
-  const Json root = Json::parse(json);
-  for (const Json& entry : root.at("piecesPrefs")) {
-    if (!entry.at("id").is_number_integer()) return {};
-    const auto id = entry.at("id").get<std::size_t>();
-    if (id >= placed.size() || placed[id]) continue;
-    const Cell centre = ConvertToVector2(TextMember(entry, "boardPosition"));
+  for (const auto& [id, centre] : ReadEntries(Json::parse(json), placed.size())) {
+    if (placed[id]) continue;
     if (!AreFree(level, placed, level.pieces[id].At(centre))) return {};
     placed[id] = centre;
   }
   return placed;
+} catch (const std::exception&) {
+  return {};
+}
+
+SavedPlacement ReadPlacement(const GameLevel& level, std::string_view json,
+                             std::string_view fingerprint) try {
+  if (json.empty()) return {LevelPrefs(level.pieces.size())};
+  const Json root = Json::parse(json);
+  const bool named = root.is_object() && root.contains("level");
+  if (named && root.at("level") != Json(std::string(fingerprint)))
+    return {.stale = root.at("level").is_string()};
+  SavedPlacement saved{ParsePlacement(level, json)};
+  if (!saved.placed && !named) {
+    (void)ReadEntries(root, level.pieces.size());
+    saved.stale = true;
+  }
+  return saved;
 } catch (const std::exception&) {
   return {};
 }

@@ -67,9 +67,22 @@ using LevelPrefs = std::vector<std::optional<Cell>>;
 bool AreFree(const GameLevel& level, const LevelPrefs& placed, const Cells& cells);
 bool IsComplete(const GameLevel& level, const LevelPrefs& placed);
 
-std::string WritePlacement(const LevelPrefs& placed);
+/// What ties a saved placement to the content that it was made on: a digest of the level's text.
+std::string LevelFingerprint(std::string_view levelText);
+/// With the fingerprint of the level's content, unless it is empty.
+std::string WritePlacement(const LevelPrefs& placed, std::string_view fingerprint = {});
 /// None when the text is malformed or its pieces do not fit. Entries for unknown pieces are passed over.
 std::optional<LevelPrefs> ParsePlacement(const GameLevel& level, std::string_view json);
+
+/// A saved placement as the level of `fingerprint` reads it.
+struct SavedPlacement {
+  /// None when it cannot be used.
+  std::optional<LevelPrefs> placed;
+  /// It cannot be used because it was made on other content of the level: it names another fingerprint, or,
+  /// written before placements named one, it is well formed but its pieces do not fit.
+  bool stale = false;
+};
+SavedPlacement ReadPlacement(const GameLevel& level, std::string_view json, std::string_view fingerprint);
 
 std::vector<std::string> BuildListFromString(std::string_view text, char separator);
 

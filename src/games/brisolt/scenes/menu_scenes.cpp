@@ -43,8 +43,9 @@ void BuildWorldScene() {
   AddStage();
   Node& canvas = style::DesignCanvas(NewNode("Canvas"));
   auto& controller = canvas.Add<WorldController>();
-  canvas.Add<kit::DayAction>(kit::kDailyGiftAction)
-      .onActionReached.Connect(controller, &WorldController::OnDailyGiftReached);
+  auto& dailyGift = canvas.Add<kit::DayAction>(kit::kDailyGiftAction);
+  dailyGift.delay = kGiftDelay;
+  dailyGift.onActionReached.Connect(controller, &WorldController::OnDailyGiftReached);
   AddHeader(canvas, Tr("六角拼图", "Brisolt"), "home", kHubScene);
 
   Node& worlds = canvas.AddChild("Worlds");

@@ -96,6 +96,7 @@ void BarRegion::AddMovingStack(Bar& bar, glm::ivec2 amount) {
   if (!IsSolvingMove(CurrentLayout(), bar.info, amount)) return;
 
   solved_ = true;
+  EndLevelDialog::StoreResult(moveCount_, designMove_);
   const float wayOut = exitGate->node().Position().x - bar.node().Position().x + kCellsPastGate * barSize_;
   tween::MoveBy(bar.node(), {wayOut, 0}, kLeavingSpeed).BySpeed().SetEase(Ease::OutQuad);
   After(kEndDialogDelay, [this] { ShowEndLevel(); });

@@ -24,15 +24,20 @@ constexpr Effect kStarSounds[kMaxStars] = {Effect::Star1, Effect::Star2, Effect:
 
 }  // namespace
 
+void EndLevelDialog::StoreResult(int moves, int designMove) {
+  const int world = LevelController::GetCurrentWorld();
+  const int level = LevelController::GetCurrentLevel(world);
+  if (LevelController::GetUnlockLevel(world) <= level) LevelController::SetUnlockLevel(world, level + 1);
+  LevelController::SetBestMove(world, level,
+                               std::min(moves, LevelController::GetBestMove(world, level, moves)));
+  LevelController::SetNumStarInWorld(world, level, StarsFor(moves, designMove));
+}
+
 void EndLevelDialog::SetInfo(int moves, int designMove) {
   const int world = LevelController::GetCurrentWorld();
   const int level = LevelController::GetCurrentLevel(world);
   const int best = std::min(moves, LevelController::GetBestMove(world, level, moves));
   const int earned = StarsFor(moves, designMove);
-
-  if (LevelController::GetUnlockLevel(world) <= level) LevelController::SetUnlockLevel(world, level + 1);
-  LevelController::SetBestMove(world, level, best);
-  LevelController::SetNumStarInWorld(world, level, earned);
 
   title->text = Tr(fmt::format("关卡{}", level), fmt::format("Level {}", level));
   moveText->text = Tr(fmt::format("步数{:16}{}", "", moves), fmt::format("Moves{:15}{}", "", moves));

@@ -11,7 +11,10 @@ class EndLevelDialog : public kit::Dialog {
   Ref<Text> moveText, bestMoveText;
   Ref<style::StarRow> stars;
 
-  /// Stores the current level's result, and shows it.
+  /// Stores the current level's result: its stars, best count and the next open level. Called by the push
+  /// that solves it, so that the win is stored with the move that wins it.
+  static void StoreResult(int moves, int designMove);
+  /// Shows the stored result of the current level.
   void SetInfo(int moves, int designMove);
 
   void OnNextButtonClick() { CloseFor(Choice::nextLevel); }

@@ -56,7 +56,13 @@ void AnimationHandler::OnFixedUpdate() {
   if (scale_ >= targetScale) runAnimationAtPosition();
 }
 
-void TextManger::OnCreate() { figure->onBuilt.Connect(*this, &TextManger::OnBuilt); }
+void TextManger::OnCreate() {
+  figure->onBuilt.Connect(*this, &TextManger::OnBuilt);
+  // A passed level has no visit left to go on with.
+  figure->onSolved.Connect(*this, [this] {
+    if (visitHints_) visitHints_->End();
+  });
+}
 
 void TextManger::OnBuilt() {
   visitHints_ = node().Add<VisitHints>();

@@ -21,6 +21,8 @@ class PlayerData : public Component, public Singleton<PlayerData> {
   void SaveData();
   /// Saves, unless the level had been passed before.
   void SetLevelCrossed(int worldNumber, int level);
+  /// Records a level passed for the first time, with the hints that it gives, which may be none.
+  void RecordWin(int worldNumber, int level, int gift);
 
  protected:
   void OnCreate() override;

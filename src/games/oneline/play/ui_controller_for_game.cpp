@@ -87,7 +87,13 @@ void UIControllerForGame::LoadNextLevel() {
 
 void UIControllerForGame::ShowAnimationOnAllNodes() {
   constexpr float kPulse = 2.5f, kSecondsToResult = 1.3f;
-  // The win is recorded with the result, so nothing may lead away before that.
+  // The win and its gift are stored with the stroke that wins; the result only shows them.
+  const auto [world, level] = Chosen();
+  PlayerData& player = *PlayerData::instance();
+  gift_ = !player.Progress().IsLevelCrossed(world, level) && LevelData::isLevelIsHintLevel(world, level)
+              ? LevelData::hintGainForWorld.at(world - 1)
+              : 0;
+  player.RecordWin(world, level, gift_);
   controls->SetInteractable(false);
   figure->head->node().SetActive(false);
   for (const Vec2 position : figure->PointPositions()) {
@@ -99,16 +105,11 @@ void UIControllerForGame::ShowAnimationOnAllNodes() {
 }
 
 void UIControllerForGame::ShowWinUi() {
-  const auto [world, level] = Chosen();
-  PlayerData& player = *PlayerData::instance();
-  if (!player.Progress().IsLevelCrossed(world, level) && LevelData::isLevelIsHintLevel(world, level)) {
-    const int gain = LevelData::hintGainForWorld.at(world - 1);
-    Hints::Add(gain);
-    giftText->text = "+" + std::to_string(gain);
+  if (gift_ > 0) {
+    giftText->text = "+" + std::to_string(gift_);
     style::PopIn(giftText->node().Parent()->SetActive(true), 0.4f);
   }
   Sound::Play(Sounds::Win, 1);
-  player.SetLevelCrossed(world, level);
   style::EaseIn(wonUi->SetActive(true));
   style::Confetti();
   AdPacing::CountSuccess("GameSuccessOneline");

@@ -36,6 +36,9 @@ class UIControllerForGame : public kit::BaseController {
   void FitPlayArea() const;
   void ShowAnimationOnAllNodes();
   void ShowWinUi();
+
+  /// The hints that the level just passed gave.
+  int gift_ = 0;
 };
 
 }  // namespace dozen::OneLine

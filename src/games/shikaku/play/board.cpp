@@ -7,6 +7,7 @@
 #include "games/shikaku/play/game_data.h"
 #include "games/shikaku/play/game_manager.h"
 #include "games/shikaku/play/main_script.h"
+#include "platform/strings.h"
 
 namespace dozen::shikaku {
 namespace {
@@ -43,7 +44,9 @@ void Shikaku::initGame() {
   const GameData& data = GameData::getInstance();
   visitTips_->Begin("fill_visit_tip", fmt::format("{}_{}", data.difficulty, data.cLevel));
   if (visitTips_->Bought() > 0) {
-    ShowTip();
+    // The tip shows the region that was paid for, which the board as it stood then decided.
+    const int regions = grid->levelData().RegionCount();
+    ShowTip(ParseNumber<int>(visitTips_->Shown(), 1, regions).value_or(grid->RegionForTip()));
     if (data.main) data.main->tipButton->SetInteractable(false);
   }
   tween::SizeTo(*card, gridContainer_->Extent() * boardParent->Scale() + kCardPadding, kCardSeconds);
@@ -94,6 +97,7 @@ void Shikaku::checkAllCorrect() {
 
   if (data.nCorrect < regions || !data.grid->IsFull()) return UpdateHelp();
   gridContainer_->Celebrate();
+  visitTips_->End();
   data.main->gameWin();
 }
 
@@ -104,16 +108,17 @@ void Shikaku::checkCorrect(int k) {
   if (gridContainer_->ShowStar(k, correct)) GameManager::getInstance().playSfx("star");
 }
 
-void Shikaku::ShowTip() {
-  tipRegion_ = GameData::getInstance().grid->RegionForTip();
-  gridContainer_->ShowTip(*tipRegion_);
+void Shikaku::ShowTip(int region) {
+  tipRegion_ = region;
+  gridContainer_->ShowTip(region);
   GameManager::getInstance().playSfx("tip");
   UpdateHelp();
 }
 
 void Shikaku::ShowBoughtTip() {
-  visitTips_->Buy();
-  ShowTip();
+  const int region = GameData::getInstance().grid->RegionForTip();
+  visitTips_->Buy(std::to_string(region));
+  ShowTip(region);
 }
 
 void Shikaku::UpdateHelp() {

@@ -29,7 +29,7 @@ class Shikaku : public Component {
   void checkCorrect(int k);
 
   /// Marks the cells of a region that is not yet correct, until they have been painted.
-  void ShowTip();
+  void ShowTip(int region);
   /// Shows the tip that has just been paid for, and stores it for this visit of the level.
   void ShowBoughtTip();
 

@@ -49,6 +49,8 @@ void GameManager::Activate() {
 void GameManager::Spawn() {
   movementController.reset();
   if (!grid.Enter(SpawnManager::Get().Spawn())) return EnterGameOverState();
+  // Every piece that has settled is stored as the next one comes in, so that a kill loses at most this one.
+  HistoryManager::CreateHistory(grid, score);
   movementController.emplace(grid);
   onSpawned.Emit();
 }

@@ -38,7 +38,8 @@ Routine TwinkleGamePlay::StartLevel() {
   map = std::make_unique<TwinkleMap>(*this);
   isAddScore_ = isAddCoin_ = false;
   const bool restored = RecallGameState();
-  ClearGameState();
+  // A kill from here on finds this level, its board and the score that it started with.
+  StoreInPlay();
   pausedInLevel_ = false;
   ShowLevel();
 
@@ -121,7 +122,9 @@ void TwinkleGamePlay::LevelUp() {
 Routine TwinkleGamePlay::GameOver() {
   isGameOver = true;
   OfferRecord(CurrentScore);
+  // The end of the game and its reward are stored together; the card shows the coins a second later.
   ClearGameState();
+  PayReward(CurrentScore);
   PlaySound("lose");
 
   const Node& card = Instantiate(Prefab("GameOver")).Child("Content");
@@ -130,7 +133,6 @@ Routine TwinkleGamePlay::GameOver() {
   AdPacing::CountFailure("GameOverTwinkle");
   co_await Seconds(1);
 
-  PayReward(CurrentScore);
   Node& addCoinText = card.Child("AddCoinText");
   addCoinText.Get<Text>().text = Tr("金币+", "Coin add ") + std::to_string(CoinsFor(CurrentScore));
   style::PopIn(addCoinText.SetActive(true));
@@ -171,7 +173,9 @@ void TwinkleGamePlay::SaveGameState() {
   if (map) checkState().Store();
 }
 
-void TwinkleGamePlay::StorePurchase() { InPlay(map->Foresee()).Store(); }
+void TwinkleGamePlay::StoreInPlay() { InPlay(map->Foresee()).Store(); }
+
+void TwinkleGamePlay::StorePurchase() { StoreInPlay(); }
 
 void TwinkleGamePlay::SaveAndStop() {
   SaveGameState();

@@ -43,6 +43,9 @@ class TwinkleGamePlay : public Component, public Singleton<TwinkleGamePlay> {
   /// Stores the game as it will stand once all that is under way has settled. With no move left, that is the
   /// end of the level.
   void SaveGameState();
+  /// Stores the game as it will stand once the pop under way has settled, board and all, without deciding
+  /// anything: a board with no move left ends its level when it is restored.
+  void StoreInPlay();
   /// Stores the game as it will stand once all that is under way has settled, as a tool leaves it: unlike
   /// `SaveGameState`, it does not end a level that the tool has left without a move.
   void StorePurchase();
