@@ -42,10 +42,9 @@ void Shikaku::initGame() {
   gridContainer_->Build(grid->levelData());
   const GameData& data = GameData::getInstance();
   visitTips_->Begin("fill_visit_tip", fmt::format("{}_{}", data.difficulty, data.cLevel));
-  if (visitTips_->Bought() > 0) {
-    ShowTip();
-    if (data.main) data.main->tipButton->SetInteractable(false);
-  }
+  // Each visit of a level, a retry included, may have one tip.
+  if (visitTips_->Bought() > 0) ShowTip();
+  if (data.main) data.main->tipButton->SetInteractable(visitTips_->Bought() == 0);
   tween::SizeTo(*card, gridContainer_->Extent() * boardParent->Scale() + kCardPadding, kCardSeconds);
   UpdateHelp();
 }
