@@ -193,8 +193,7 @@ void FindCover() {
   state.inFrontOfCover.clear();
 }
 
-/// Cancels every gesture that a window has come over. One that went down on nothing has nothing in front of
-/// which a window could stay.
+/// Cancels every gesture that a window has come over. One that went down on no node is under any window.
 void YieldToCover() {
   InputState& state = State();
   if (state.gestures.empty()) return;
