@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <bitset>
+#include <ranges>
 
 #include "engine/camera.h"
+#include "engine/clock.h"
 #include "engine/internal/flattener.h"
 #include "engine/internal/frame_steps.h"
 #include "engine/statics.h"
@@ -21,6 +23,7 @@ using KeySet = std::bitset<static_cast<std::size_t>(Key::Z) + 1>;
 /// One finger's dealings with the nodes that it went down on.
 struct Gesture {
   PointerEvent event;
+  Ref<Node> target;  ///< What it went down on, which need not handle it.
   Ref<Node> presses;
   Ref<Node> drags;
   bool dragging = false;
@@ -35,6 +38,14 @@ struct InputState {
   bool eventsEnabled = true;
   Ref<Node> modal;
   std::function<void()> onModalBack;
+  /// Lifted with no release, for those who poll to see in the next frame.
+  std::vector<int> cancelledFingers;
+
+  // The frontmost node that blocks the pointer over the whole screen, and all that lies in front of it, as
+  // they were when frame `coverFrame` asked first.
+  std::int64_t coverFrame = -1;
+  Ref<Node> cover;
+  std::vector<const Node*> inFrontOfCover;
 };
 
 InputState& State() { return Static<InputState>(); }
@@ -120,38 +131,84 @@ void MoveFinger(int finger, Vec2 position) {
   Send(gesture->drags, &DragHandler::OnDrag, event);
 }
 
-void EndGesture(int finger, bool mayClick) {
+enum class Ending { Release, Lost, Cancel };
+
+void EndGesture(int finger, Ending ending) {
   const Gesture* found = GestureOf(finger);
   if (!found) return;
-  const Gesture gesture = *found;
+  Gesture gesture = *found;
   std::erase_if(State().gestures, [&](const Gesture& g) { return g.event.finger == finger; });
+  gesture.event.cancelled = ending == Ending::Cancel;
 
-  const bool clicks = mayClick && !gesture.dragging && gesture.presses &&
+  const bool clicks = ending == Ending::Release && !gesture.dragging && gesture.presses &&
                       Input::HitAt(gesture.event.position).presses == gesture.presses.Get();
   Send(gesture.presses, &PressHandler::OnPointerUp, gesture.event);
   if (clicks) Send(gesture.presses, &PressHandler::OnPointerClick, gesture.event);
   if (gesture.dragging) Send(gesture.drags, &DragHandler::OnEndDrag, gesture.event);
 }
 
-void LiftFinger(int finger, bool mayClick) {
-  if (Touch* touch = LiveTouch(finger)) touch->ended = true;
-  EndGesture(finger, mayClick);
+void LiftFinger(int finger, Ending ending) {
+  if (Touch* touch = LiveTouch(finger)) {
+    touch->ended = true;
+    touch->cancelled = ending == Ending::Cancel;
+  }
+  EndGesture(finger, ending);
 }
 
 /// Lets go of whatever was being held when a modal sheet came up.
 void YieldToModal() {
   InputState& state = State();
   if (!state.modal) return;
-  for (Touch& touch : state.touches) touch.ended = true;
+  for (Touch& touch : state.touches) {
+    if (!touch.ended) touch.ended = touch.cancelled = true;
+  }
   state.up |= std::exchange(state.held, {});
   for (const Gesture& gesture : std::vector(state.gestures)) {
     const Node* held = gesture.presses ? gesture.presses.Get() : gesture.drags.Get();
-    if (held && !held->IsWithin(*state.modal)) EndGesture(gesture.event.finger, false);
+    if (held && !held->IsWithin(*state.modal)) EndGesture(gesture.event.finger, Ending::Cancel);
+  }
+}
+
+bool CoversScreen(const PlacedNode& placed) {
+  constexpr float kTolerance = 1;
+  const Rect area = placed.toScreen.Bounds(placed.rect).Intersection(placed.clip);
+  return glm::all(glm::lessThanEqual(area.min, Vec2(kTolerance))) &&
+         glm::all(glm::greaterThanEqual(area.max, Screen::Size() - kTolerance));
+}
+
+void FindCover() {
+  InputState& state = State();
+  if (state.coverFrame == Time::Frame()) return;
+  state.coverFrame = Time::Frame();
+  state.cover = nullptr;
+  state.inFrontOfCover.clear();
+  const std::vector<PlacedNode> backToFront = Flattener::Flatten(Flattener::Purpose::Pointing);
+  for (const PlacedNode& placed : std::ranges::reverse_view(backToFront)) {
+    if (placed.interactable && Flattener::BlocksInput(*placed.node) && CoversScreen(placed)) {
+      state.cover = *placed.node;
+      return;
+    }
+    state.inFrontOfCover.push_back(placed.node);
+  }
+  state.inFrontOfCover.clear();
+}
+
+/// Cancels every gesture that a window has come over. One that went down on no node is under any window.
+void YieldToCover() {
+  InputState& state = State();
+  if (state.gestures.empty()) return;
+  FindCover();
+  if (!state.cover) return;
+  for (const Gesture& gesture : std::vector(state.gestures)) {
+    const Node* held = gesture.dragging  ? gesture.drags.Get()
+                       : gesture.presses ? gesture.presses.Get()
+                                         : gesture.target.Get();
+    if (!held || Input::IsCovered(*held)) LiftFinger(gesture.event.finger, Ending::Cancel);
   }
 }
 
 void PutFingerDown(int finger, Vec2 position) {
-  LiftFinger(finger, false);
+  LiftFinger(finger, Ending::Lost);
   InputState& state = State();
   const Input::Hit hit = Input::HitAt(position);
   if (!state.modal) {
@@ -159,7 +216,7 @@ void PutFingerDown(int finger, Vec2 position) {
         {.finger = finger, .position = position, .began = true, .overUi = hit.target != nullptr});
   }
   const PointerEvent event{finger, position, position};
-  state.gestures.push_back({event, hit.presses, hit.drags});
+  state.gestures.push_back({event, hit.target, hit.presses, hit.drags});
   Send(hit.presses, &PressHandler::OnPointerDown, event);
 }
 
@@ -168,7 +225,7 @@ void Dispatch(const PointerInput& input) {
   State().lastPosition = position;
   if (input.phase == PointerInput::Phase::Down) return PutFingerDown(input.finger, position);
   MoveFinger(input.finger, position);
-  if (input.phase == PointerInput::Phase::Up) LiftFinger(input.finger, true);
+  if (input.phase == PointerInput::Phase::Up) LiftFinger(input.finger, Ending::Release);
 }
 
 void Dispatch(const platform::WheelInput& input) {
@@ -204,7 +261,11 @@ void detail::DispatchInput() {
     touch.began = false;
     touch.delta = {};
   }
+  for (const int finger : std::exchange(state.cancelledFingers, {})) {
+    if (Touch* touch = LiveTouch(finger)) touch->ended = touch->cancelled = true;
+  }
   YieldToModal();
+  YieldToCover();
   for (const platform::Event& event : std::exchange(state.queue, {})) {
     std::visit([](const auto& input) { Dispatch(input); }, event);
     YieldToModal();
@@ -214,12 +275,10 @@ void detail::DispatchInput() {
 void detail::CancelInput() {
   InputState& state = State();
   state.queue.clear();
-  while (!state.gestures.empty()) EndGesture(state.gestures.back().event.finger, false);
+  while (!state.gestures.empty()) EndGesture(state.gestures.back().event.finger, Ending::Cancel);
   // Those who poll see the fingers and keys lift in the next frame.
   for (const Touch& touch : state.touches) {
-    if (touch.ended) continue;
-    state.queue.emplace_back(PointerInput{PointerInput::Phase::Up, touch.finger, touch.position.x,
-                                          Screen::Size().y - touch.position.y});
+    if (!touch.ended) state.cancelledFingers.push_back(touch.finger);
   }
   for (std::size_t key = 0; key < state.held.size(); ++key) {
     if (state.held[key]) state.queue.emplace_back(platform::KeyInput{static_cast<Key>(key), false});
@@ -243,6 +302,7 @@ bool Input::PointerHeld() {
   return !Touches().empty() && (Touches().front().began || !Touches().front().ended);
 }
 bool Input::PointerUp() { return !Touches().empty() && Touches().front().ended; }
+bool Input::PointerCancelled() { return PointerUp() && Touches().front().cancelled; }
 Vec2 Input::PointerPosition() {
   return Touches().empty() ? State().lastPosition : Touches().front().position;
 }
@@ -253,6 +313,13 @@ void Input::SetEventsEnabled(bool enabled) { State().eventsEnabled = enabled; }
 void Input::SetModal(Node& sheet, std::function<void()> onBack) {
   State().modal = sheet;
   State().onModalBack = std::move(onBack);
+}
+
+bool Input::IsCovered(const Node& node) {
+  FindCover();
+  const InputState& state = State();
+  return state.cover && !node.IsWithin(*state.cover) &&
+         std::ranges::find(state.inFrontOfCover, &node) == state.inFrontOfCover.end();
 }
 
 Input::Hit Input::HitAt(Vec2 position) {

@@ -15,6 +15,9 @@ struct PointerEvent {
   Vec2 position{};
   Vec2 pressPosition{};
   Vec2 delta{};  ///< Since the previous event of this gesture.
+  /// The gesture ends with no release: the window lost focus, the app paused, or a window came up over the
+  /// node that it holds. Whatever the gesture carried goes back to where it was.
+  bool cancelled = false;
 };
 
 // A component that also derives from a handler below makes its node's rectangle a target. An event goes to
@@ -26,7 +29,8 @@ class PressHandler {
   /// A handler that refuses still keeps the press from what lies behind it.
   virtual bool AcceptsPress() const { return true; }
   virtual void OnPointerDown(const PointerEvent&) {}
-  /// On release, or as soon as another node takes the gesture over as a drag.
+  /// On release, `cancelled` when the gesture ends with none, or as soon as another node takes the gesture
+  /// over as a drag.
   virtual void OnPointerUp(const PointerEvent&) {}
   /// After a release over the same node, unless the gesture became a drag.
   virtual void OnPointerClick(const PointerEvent&) {}
@@ -38,7 +42,7 @@ class DragHandler {
   /// Once the pointer has left the spot where it went down. `OnDrag` follows at once.
   virtual void OnBeginDrag(const PointerEvent&) {}
   virtual void OnDrag(const PointerEvent&) {}
-  /// On release, and when the app is paused in the middle.
+  /// On release, and `cancelled` when the gesture ends with none.
   virtual void OnEndDrag(const PointerEvent&) {}
 };
 
@@ -55,7 +59,8 @@ struct Touch {
   Vec2 delta{};
   bool began = false;
   bool ended = false;
-  bool overUi = false;  ///< It went down on a target.
+  bool cancelled = false;  ///< It ended with no release, as a `PointerEvent` may.
+  bool overUi = false;     ///< It went down on a target.
 };
 
 namespace Input {
@@ -73,6 +78,8 @@ const std::vector<Touch>& Touches();
 bool PointerDown();
 bool PointerHeld();
 bool PointerUp();
+/// `PointerUp`, with no release: what the finger was doing must come to nothing.
+bool PointerCancelled();
 Vec2 PointerPosition();
 bool PointerOverUi();
 
@@ -82,6 +89,11 @@ void SetEventsEnabled(bool enabled);
 /// While `sheet` lives, only it and its descendants get events, the state above reads as idle, and the back
 /// key calls `onBack`. Fingers and keys that were down are let go, with no click.
 void SetModal(Node& sheet, std::function<void()> onBack);
+
+/// Whether a window lies over `node`: a node that blocks the pointer over the whole screen, in front of it
+/// and not its own. A gesture on a node that becomes covered is cancelled; a clock stands still. It is
+/// looked at as each frame begins.
+bool IsCovered(const Node& node);
 
 /// Who would get a press at `position`.
 struct Hit {

@@ -15,7 +15,7 @@ class InputTest : public EngineTest {
     explicit Draggable(InputTest* test) : test(test) {}
     void OnBeginDrag(const PointerEvent&) override { test->Note("begin"); }
     void OnDrag(const PointerEvent& event) override { moved += event.delta; }
-    void OnEndDrag(const PointerEvent&) override { test->Note("end"); }
+    void OnEndDrag(const PointerEvent& event) override { test->Note(event.cancelled ? "cancel" : "end"); }
     InputTest* test;
     Vec2 moved{};
   };
@@ -83,34 +83,61 @@ TEST_F(InputTest, AButtonThatGoesAwayUnderTheFingerIsLetGoWithoutAClick) {
   EXPECT_EQ(Notes(), "down up");
 }
 
-TEST_F(InputTest, APauseOrAModalSheetLetsGoOfEverything) {
+TEST_F(InputTest, APauseAFocusLossAModalSheetOrAWindowCancelsEveryGesture) {
   const Draggable& piece = Square("piece", kLeft, 100).Add<Draggable>(this);
   AddButton(Square("button", kRight, 100));
-  const std::function<void()> interruptions[] = {[&] {
-                                                   driver->Background();
-                                                   driver->Foreground();
-                                                 },
-                                                 [&] {
-                                                   Input::SetModal(NewNode("sheet"), [] {});
-                                                   Frames();
-                                                 }};
+  const std::function<void()> interruptions[] = {
+      [&] {
+        driver->Background();
+        driver->Foreground();
+      },
+      [&] { driver->SetFocus(false); },
+      [&] {
+        Input::SetModal(NewNode("sheet"), [] {});
+        Frames();
+      },
+      [&] {
+        Square("window", kScreen / 2.f, 2 * kScreen.y).SetBlocksInput();
+        Frames();
+      }};
   for (const auto& interrupt : interruptions) {
+    SCOPED_TRACE(&interrupt - interruptions);
+    Frames();
     driver->SetKey(Key::Left, true);
     driver->Down(kLeft);
     driver->Move(kLeft + Vec2{30, 0});
     driver->Down(kRight, 1);
     const Vec2 moved = piece.moved;
     interrupt();
-    EXPECT_EQ(Notes(), "begin end");
-    EXPECT_TRUE(Input::PointerUp() && Input::KeyUp(Key::Left));
+    EXPECT_EQ(Notes(), "begin cancel");
+    EXPECT_TRUE(Input::PointerCancelled());
 
     driver->Move(kLeft + Vec2{60, 0});
-    EXPECT_TRUE(Input::Touches().empty() && !Input::KeyHeld(Key::Left));
+    EXPECT_TRUE(Input::Touches().empty());
     driver->Up(0);
     driver->Up(1);
     EXPECT_EQ(Notes(), "");
     EXPECT_TRUE(Near(piece.moved, moved));
+    driver->SetKey(Key::Left, false);
+    driver->SetFocus(true);
+    for (const char* interruption : {"sheet", "window"}) DestroyNamed(interruption);
   }
+}
+
+TEST_F(InputTest, OnlyAWindowOverTheWholeScreenAndInFrontCoversANode) {
+  Node& board = Square("board", kLeft, 100);
+  Node& card = Square("card", kScreen / 2.f, 200).SetBlocksInput();
+  Frames();
+  EXPECT_FALSE(Input::IsCovered(board)) << "a card leaves the rest of the screen free";
+  Node& window = Square("window", kScreen / 2.f, 2 * kScreen.y).SetBlocksInput();
+  Node& button = window.AddChild("button");
+  Node& top = Square("top", kLeft, 50).SetOrder(Order::kSystem);
+  Frames();
+  EXPECT_TRUE(Input::IsCovered(board) && Input::IsCovered(card));
+  EXPECT_FALSE(Input::IsCovered(window) || Input::IsCovered(button) || Input::IsCovered(top));
+  window.SetInteractable(false);
+  Frames();
+  EXPECT_FALSE(Input::IsCovered(board)) << "a window on its way out";
 }
 
 TEST_F(InputTest, AKeyPressIsTakenOnce) {

@@ -156,6 +156,8 @@ void Driver::Foreground(double hoursLater) {
   Send(AppSignal::FocusGained);
 }
 
+void Driver::SetFocus(bool focused) { Send(focused ? AppSignal::FocusGained : AppSignal::FocusLost); }
+
 bool Driver::HasQuit() const { return app_->engine().WantsToQuit(); }
 
 std::string Driver::Scene() const { return Scenes::Active().name; }

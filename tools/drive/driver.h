@@ -73,6 +73,8 @@ class Driver {
   void Wait(double seconds);
   void Background();
   void Foreground(double hoursLater = 0);
+  /// The window loses or regains focus while the app goes on running, as on a desktop.
+  void SetFocus(bool focused);
 
   bool HasQuit() const;
   /// The active scene's name, and its game's folder.

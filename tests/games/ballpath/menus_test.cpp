@@ -1,6 +1,8 @@
 // The screens before play, and the music.
 #include "games/ballpath/play/development_only.h"
+#include "games/ballpath/play/prefs.h"
 #include "games/ballpath/play/rating.h"
+#include "games/ballpath/rules/const.h"
 #include "tests/games/ballpath/ballpath_test.h"
 
 namespace dozen::Wendary {
@@ -30,20 +32,43 @@ TEST_F(BallpathTest, AWorldsLastLevelOpensTheNextWorldInThatModeAlone) {
   Open({"Header/Back", "Star"});
   EXPECT_TRUE(driver->Sees("World_Item1/Lock"));
 
-  // Play goes on from the same place, but always in star mode.
+  // Play goes on in the mode last played, in the world that has just opened.
   Open({"Header/Back", "Play"});
-  EXPECT_EQ(TheBoard().level().mode, LevelMode::Star);
+  EXPECT_EQ(Prefs::Current(), (LevelId{LevelMode::Classic, 1, 0}));
   EXPECT_EQ(driver->TextOf("WorldName"), "Junior");
   EXPECT_EQ(driver->TextOf("Bar/Title"), "Level 1");
 }
 
-TEST_F(BallpathTest, PastTheLastWorldPlayOpensTheLastLevel) {
-  options.settings.language = platform::Language::Chinese;
-  Give("continue_play_world", 4);
-  Start();
-  Open({"BtnWendary", "Play"});
-  EXPECT_EQ(driver->TextOf("WorldName"), "大师");
-  EXPECT_EQ(driver->TextOf("Bar/Title"), "关卡 60");
+TEST_F(BallpathTest, PlayNeverOpensALockedLevel) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, int>> progress;
+    LevelId opens;
+  };
+  std::vector<std::pair<std::string, int>> allWon;
+  for (int world = 0; world < Const::NUMWORLD; ++world) {
+    allWon.emplace_back(fmt::format("unlocked_level_Star_{}", world), Const::NUMLEVEL);
+    allWon.emplace_back(fmt::format("unlock_world_Star_{}", world), 1);
+  }
+  allWon.emplace_back("continue_play_world", Const::NUMWORLD);
+  const Case cases[] = {
+      {"a locked world",
+       {{"continue_play_world", 1}, {"unlocked_level_Star_0", 12}},
+       {LevelMode::Star, 0, 12}},
+      {"a level past the open ones",
+       {{"continue_play_level", 30}, {"unlocked_level_Star_0", 5}},
+       {LevelMode::Star, 0, 5}},
+      {"past the very last level", allWon, {LevelMode::Star, 3, 59}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    UseANewDataFolder();
+    options.preferences = {{"Rated", 1}};
+    for (const auto& [key, value] : c.progress) Give(key, value);
+    Start();
+    Open({"BtnWendary", "Play"});
+    EXPECT_EQ(Prefs::Current(), c.opens);
+  }
 }
 
 TEST_F(BallpathTest, TheDebugFlagOpensEverything) {

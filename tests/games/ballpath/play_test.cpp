@@ -101,6 +101,26 @@ TEST_F(BallpathPlay, NeitherASecondFingerNorUndoPutsTwoTilesOnOneCell) {
   EXPECT_TRUE(RestsOn({0, 1}) && RestsOn({1, 1}));
 }
 
+TEST_F(BallpathPlay, ADragUnderThePauseOrALostFocusMovesNoTile) {
+  OpenSimpleBoard();
+  const std::function<void()> interruptions[] = {[&] { driver->Press(Key::Back); },
+                                                 [&] { driver->SetFocus(false); }};
+  for (const auto& interrupt : interruptions) {
+    driver->Down(PixelAt({1, 1}));
+    driver->Move(PixelAt({1, 1.1f}));
+    interrupt();
+    driver->Move(PixelAt({1, 2}));
+    driver->Up();
+    driver->SetFocus(true);
+    driver->Wait(0.5);
+    EXPECT_TRUE(RestsOn({1, 1}));
+    EXPECT_EQ(Moves(), "0");
+    if (driver->Sees("Continue")) TapAndSettle("Continue");
+  }
+  SolveIn(1);
+  EXPECT_TRUE(FindNode("Content/Next"));
+}
+
 TEST_F(BallpathPlay, ASolvedBoardTakesNoMoreInput) {
   Give("prompt", 1);
   OpenBoard(Drawn("Sr . ld  . lr ud  . Gr lu"));

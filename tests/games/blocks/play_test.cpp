@@ -1,6 +1,7 @@
 // On the board: dropping, clearing, the tools, the timer, the bombs and losing.
 #include <fmt/core.h>
 
+#include "app/sheet.h"
 #include "engine/easing.h"
 #include "services/config.h"
 #include "tests/games/blocks/blocks_test.h"
@@ -36,6 +37,29 @@ TEST_F(BlocksPlay, APreviewShowsWhereAShapeFitsAndABadDropChangesNothing) {
     driver->Drag({540, 900}, {300, 700});
     EXPECT_EQ(State(), before);
     EXPECT_EQ(Game().tray->ShapeIn(0)->node().Position(), Vec2());
+  }
+}
+
+TEST_F(BlocksPlay, AShapeHeldWhenTheWindowLosesFocusOrTheAppPausesGoesBack) {
+  const std::pair<GameMode, std::string> games[] = {{GameMode::classic, "Dot"}, {GameMode::hexa, "HexDot"}};
+  for (const auto& [mode, dot] : games) {
+    UseANewDataFolder();
+    options.preferences.clear();
+    Resume(Position(mode, "#", {dot, dot, ""}));
+    const std::string before = State();
+    const std::function<void()> interruptions[] = {[&] { driver->SetFocus(false); },
+                                                   [&] { driver->Background(); }};
+    for (const auto& interrupt : interruptions) {
+      Hold(0, {5, 5});
+      interrupt();
+      driver->Up();
+      driver->Foreground();
+      driver->Wait(1);
+      EXPECT_EQ(State(), before);
+      EXPECT_EQ(Game().tray->ShapeIn(0)->node().Position(), Vec2());
+    }
+    DropAndSettle(0, {5, 5});
+    EXPECT_EQ(FilledCells(), 2) << "the game goes on";
   }
 }
 
@@ -200,6 +224,16 @@ TEST_F(BlocksPlay, TheTimerStandsStillWhileAnyWindowIsOverTheBoard) {
     driver->Wait(3);
     EXPECT_THAT(left - timer.TimerValue(), testing::AnyOf(2, 3)) << open.back();
   }
+
+  // The host's own sheets, such as the coin-shortage tip, lie over the board as well.
+  ShowNotice("", "");
+  driver->Wait(1);
+  const int left = timer.TimerValue();
+  driver->Wait(10);
+  EXPECT_EQ(timer.TimerValue(), left) << "a host sheet";
+  driver->Tap("Sheet/Content/Confirm");
+  driver->Wait(3);
+  EXPECT_THAT(left - timer.TimerValue(), testing::AnyOf(2, 3)) << "a host sheet";
 }
 
 TEST_F(BlocksPlay, WhenTimeRunsOutTheShapeIsLetGoAndAReviveFillsTheBar) {

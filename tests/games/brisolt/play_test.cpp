@@ -147,6 +147,32 @@ TEST_F(BrisoltTest, AFullBoardStopsPlayAndFadesBeforeTheDialog) {
   EXPECT_TRUE(driver->Sees("Next"));
 }
 
+TEST_F(BrisoltTest, APieceHeldUnderThePauseOrALostFocusGoesBackToTheTray) {
+  OpenBoard();
+  Place(0, {0, 0});
+  const std::function<void()> interruptions[] = {[&] { driver->Press(Key::Back); },
+                                                 [&] { driver->SetFocus(false); }};
+  for (const auto& interrupt : interruptions) {
+    const Vec2 grip = Driver::PixelOf(PieceNo(1).node());
+    driver->Down(grip);
+    driver->Wait(0.1);
+    const Vec2 overItsSlot = grip + Driver::PixelOf(Region().node(), GetLocalPosition({3, 0})) -
+                             Driver::PixelOf(PieceNo(1).node());
+    driver->Move(overItsSlot + Vec2{0, 200});
+    interrupt();
+    driver->Move(overItsSlot);
+    driver->Up();
+    driver->SetFocus(true);
+    driver->Wait(1);
+    EXPECT_EQ(PieceNo(1).status(), Status::OnBottom);
+    EXPECT_FALSE(driver->Sees("Next")) << "nothing completes the level under the pause";
+    if (driver->Sees("Content/Continue")) TapAndSettle("Content/Continue");
+  }
+  Place(1, {3, 0});
+  driver->Wait(2.5);
+  EXPECT_TRUE(driver->Sees("Next"));
+}
+
 TEST_F(BrisoltTest, ALevelGiftIsGivenAsItShowsAndComesOnceHoweverItIsLeft) {
   const struct {
     const char* way;

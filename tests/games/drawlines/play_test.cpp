@@ -1,4 +1,5 @@
 // The play screen.
+#include "app/sheet.h"
 #include "engine/assets.h"
 #include "engine/clock.h"
 #include "engine/graphics/line.h"
@@ -169,6 +170,52 @@ TEST_F(DrawLinesTest, TheRatingPromptKeepsThePointerAndTheBackKey) {
   driver->Press(Key::Back);
   driver->Wait(1);
   EXPECT_EQ(driver->Scene(), "Game");
+}
+
+TEST_F(DrawLinesTest, TheClockStandsStillUnderTheRatingPromptAndTheHostsSheets) {
+  options.preferences = {{"IsDebug", 1}};
+  Start();
+  OpenLevel(3, 6);
+  for (int visit = 0; visit < 200 && !driver->Sees("RateIt"); ++visit) Open({"BackButton", "Level-6"});
+  ASSERT_TRUE(driver->Sees("RateIt"));
+  driver->Wait(60);
+  driver->Press(Key::Back);
+  driver->Wait(2);
+  ShowNotice("", "");  // As the desktop host shows the coin-shortage tip.
+  driver->Wait(30);
+  driver->Press(Key::Back);
+  driver->Wait(2);
+  Solve();
+  EXPECT_EQ(Game().timer->timeInSeconds, 4) << "the four seconds of play";
+  EXPECT_EQ(static_cast<int>(Saved(3, 6).starsLevel), 3);
+}
+
+TEST_F(DrawLinesTest, AStrokeUnderThePauseOrALostFocusLeavesThePathsAsTheyWere) {
+  Start();
+  OpenLevel(4, 1);
+  Draw(Pairs()[0].path);
+  const std::vector<int> joined = PathOf(0);
+  // The second pair's path, turned aside into a cell of the first's, which it cuts.
+  const std::vector<int> stroke = {0, 6, 7, 8, 9, 10, 11};
+  ASSERT_THAT(joined, testing::Contains(stroke.back()));
+  const std::function<void()> interruptions[] = {[&] {
+                                                   driver->Down(driver->CentreOf("PauseButton"), 1);
+                                                   driver->Up(1);
+                                                 },
+                                                 [&] { driver->SetFocus(false); }};
+  for (const auto& interrupt : interruptions) {
+    Trace(stroke);
+    ASSERT_NE(PathOf(0), joined);
+    interrupt();
+    driver->Move(Driver::PixelOf(Game().grid->node(), Game().grid->CentreOf(Pairs()[1].path.back())));
+    driver->Up();
+    driver->SetFocus(true);
+    if (driver->Sees("Card/Continue")) TapAndSettle("Card/Continue");
+    EXPECT_THAT(PathOf(1), IsEmpty());
+    EXPECT_EQ(PathOf(0), joined);
+  }
+  Solve(1);
+  EXPECT_TRUE(driver->Sees("Card/Next"));
 }
 
 TEST_F(DrawLinesTest, AMalformedLevelSaysSoAndCanBeLeft) {

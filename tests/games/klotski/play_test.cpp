@@ -59,6 +59,30 @@ TEST_F(KlotskiPlay, TwoFingersCannotPutTwoBarsOnOneCell) {
   EXPECT_EQ(b.info.pos, glm::ivec2(0, 0));
 }
 
+TEST_F(KlotskiPlay, ADragUnderThePauseDialogOrALostFocusIsNoMove) {
+  OpenBoard();
+  Slide(BarNamed("a"), {0, 1});
+  const Bar& red = BarNamed("0");
+  const std::function<void()> interruptions[] = {[&] { driver->Press(Key::Back); },
+                                                 [&] { driver->SetFocus(false); }};
+  for (const auto& interrupt : interruptions) {
+    driver->Down(PixelBeside(red, {}));
+    driver->Move(PixelBeside(red, {0.5f, 0}));
+    interrupt();
+    driver->Move(PixelBeside(red, {4, 0}));
+    driver->Up();
+    driver->Wait(1);
+    EXPECT_EQ(red.info.pos, glm::ivec2(0, 2));
+    EXPECT_EQ(Moves(), "1/2");
+    EXPECT_FALSE(driver->Sees("Content/Next")) << "the solving push is no win";
+    driver->SetFocus(true);
+    if (driver->Sees("Content/Continue")) TapAndSettle("Content/Continue");
+  }
+  Slide(red, {1, 0});
+  driver->Wait(1);
+  EXPECT_EQ(driver->TextOf("Content/Moves"), "Moves               2");
+}
+
 TEST_F(KlotskiPlay, ASolvedBoardTakesNoMoreInput) {
   OpenBoard();
   SolveIn(3);

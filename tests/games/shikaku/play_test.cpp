@@ -156,6 +156,25 @@ TEST_F(ShikakuPlay, ARestoredTipShowsTheRegionPaidForThoughOtherLevelsWereVisite
   EXPECT_EQ(driver->TextOf("btnTip/Badge"), "2");
 }
 
+TEST_F(ShikakuPlay, EachLevelAndEachRetryMayHaveATipWhileTipsRemain) {
+  Start();
+  OpenLevel(0, 1);
+  Go({"btnTip", "btnYes"});
+  EXPECT_FALSE(driver->CanTap("btnTip")) << "one tip a visit";
+  Go({"btnRetryB"});
+  ASSERT_TRUE(driver->CanTap("btnTip")) << "a retry";
+  Go({"btnTip", "btnYes"});
+  SolveLevel();
+  Go({"btnConti"});
+  EXPECT_EQ(driver->TextOf("lb_level"), "Level 2");
+  ASSERT_TRUE(driver->CanTap("btnTip")) << "the next level";
+  Go({"btnTip", "btnYes"});
+  EXPECT_EQ(driver->TextOf("btnTip/Badge"), "0");
+  Go({"btnLevel", "level3"});
+  EXPECT_EQ(driver->TextOf("lb_level"), "Level 3");
+  EXPECT_TRUE(driver->CanTap("btnTip")) << "with none left it still tells when the next comes";
+}
+
 TEST_F(ShikakuPlay, OneTipComesBackFiveMinutesAfterTheFirstUse) {
   Start();
   OpenLevel(0, 2);

@@ -1,6 +1,7 @@
 // The board and the dialogs over it.
 #include <algorithm>
 
+#include "app/sheet.h"
 #include "services/config.h"
 #include "tests/games/sudoku/sudoku_test.h"
 
@@ -107,6 +108,16 @@ TEST_F(SudokuPlay, TheClockStandsUnderADialogAndReplayStartsAfresh) {
     EXPECT_GT(Clock(), before);
     EXPECT_TRUE(driver->CanTap("R1C1")) << "one press did more than close the dialog";
   }
+
+  // The host's own sheets, such as the coin-shortage tip, lie over the board as well.
+  ShowNotice("", "");
+  driver->Wait(1);
+  const std::string before = Clock();
+  driver->Wait(5);
+  EXPECT_EQ(Clock(), before) << "a host sheet";
+  driver->Tap("Sheet/Content/Confirm");
+  driver->Wait(2);
+  EXPECT_GT(Clock(), before) << "a host sheet";
 
   TapAndSettle("Pause_btn");
   driver->Tap("ButtonBox/Replay_btn");

@@ -7,6 +7,7 @@
 #include "games/ballpath/play/utils.h"
 #include "kit/dialog_controller.h"
 #include "kit/utils.h"
+#include "services/config.h"
 #include "services/sound.h"
 
 namespace dozen::Wendary {
@@ -16,16 +17,28 @@ constexpr Vec2 kPlayTravel{500 * kUnit, 0};
 constexpr float kPlayTravelSeconds = 0.4f;
 constexpr float kPlayEntranceDelay = 0.4f;
 
+bool IsOpen(LevelId id) {
+  if (id.world >= Const::NUMWORLD) return false;
+  if (Config::SharedConfig().IsDebug()) return true;
+  return Prefs::IsWorldUnlocked(id.mode, id.world) && id.level <= Prefs::GetUnlockedLevel(id.mode, id.world);
+}
+
+/// Where the player left off, in the mode last played. A place that is not open, such as the world after the
+/// very last level, gives way to the first open level of that mode not yet won, or else to the very last.
 LevelId LevelToContinue() {
   const LevelId id{Prefs::continuePlayMode(), Prefs::continuePlayWorld(), Prefs::continuePlayLevel()};
-  return id.world < Const::NUMWORLD ? id : LevelId{id.mode, Const::NUMWORLD - 1, Const::NUMLEVEL - 1};
+  if (IsOpen(id)) return id;
+  for (int world = 0; world < Const::NUMWORLD; ++world) {
+    const LevelId next{id.mode, world, Prefs::GetUnlockedLevel(id.mode, world)};
+    if (next.level < Const::NUMLEVEL && IsOpen(next)) return next;
+  }
+  return {id.mode, Const::NUMWORLD - 1, Const::NUMLEVEL - 1};
 }
 
 }  // namespace
 
 void HomeController::OnStart() {
   BaseController::OnStart();
-  Prefs::SetContinuePlayMode(LevelMode::Star);
   playIcon->SetSprite(Prefs::continuePlayMode() == LevelMode::Star ? starIcon : classicIcon);
 
   // It also fades, since its way begins within a wide screen.

@@ -86,8 +86,9 @@ void Tile::OnDrag(const PointerEvent& event) {
   if (distance > width * kSlideThreshold) Slide();
 }
 
-void Tile::OnEndDrag(const PointerEvent&) {
+void Tile::OnEndDrag(const PointerEvent& event) {
   if (state_ != State::Dragging) return;
+  if (event.cancelled) return Settle(kSnapBackSeconds);
   const float distance = glm::distance(node().Position(), localPosition());
   const bool flicked = distance > kFlickSpeed * (Time::Now() - beginDragTime_);
   flicked&& CanMove(moveDirect_) ? Slide() : Settle(kSnapBackSeconds);

@@ -4,6 +4,7 @@
 #include "engine/camera.h"
 #include "engine/clock.h"
 #include "engine/device.h"
+#include "engine/input.h"
 #include "engine/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -80,11 +81,11 @@ void GamePlay::FitTallScreen() {
 }
 
 bool GamePlay::IsRunning() const {
-  return !isGamePaused_ && !lost_ && GameController::instance()->IsTop(node());
+  return !isGamePaused_ && !lost_ && GameController::instance()->IsTop(node()) && !Input::IsCovered(node());
 }
 
 void GamePlay::OnUpdate() {
-  if (IsRunning() && Timer->IsActiveAndEnabled()) Timer->Advance(Time::Delta());
+  if (Timer->IsActiveAndEnabled() && IsRunning()) Timer->Advance(Time::Delta());
   if (undoButton) undoButton->SetInteractable(drop_ || GameDataManager::instance()->lastMoveData);
 }
 

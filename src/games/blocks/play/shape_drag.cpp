@@ -33,6 +33,7 @@ void ShapeDrag::OnDrag(const PointerEvent& event) {
 
 void ShapeDrag::OnPointerUp(const PointerEvent& event) {
   if (!Carries(event)) return;
+  if (event.cancelled) return Cancel();
   const std::optional<Cell> cell = CellUnderAnchor();
   if (!cell || !game_.board->grid().CheckForEmptyBlocks(selectedObject_->ObjectDetails, *cell))
     return Cancel();

@@ -103,7 +103,7 @@ void Piece::OnEndDrag(const PointerEvent& event) {
   if (status_ != Status::Dragging || event.finger != finger_) return;
   tween::KillAll(node());
   // Asked afresh, since another finger may have taken the slots.
-  const std::optional<Cell> match = hasMoved_ ? region->CheckMatch(*this) : std::nullopt;
+  const std::optional<Cell> match = hasMoved_ && !event.cancelled ? region->CheckMatch(*this) : std::nullopt;
   region->ShowHighlights(*this, {});
   StartRoutine(match ? FlyToBoard(*match) : FlyToTray(kReturnSpeed, true));
 }

@@ -96,7 +96,11 @@ void GameManager::SettingUpNextBackAlpha() {
 void GameManager::OnUpdate() {
   if (!isRunning_) return;
   if (Input::PointerDown() && !Input::PointerOverUi()) RayCast(Hit::Press);
-  if (Input::PointerUp()) Release();
+  if (Input::PointerUp()) {
+    // A stroke that was cancelled leaves the paths as they were before it.
+    if (Input::PointerCancelled() && beforeStroke_) board_ = *beforeStroke_;
+    Release();
+  }
   if (board_.currentLine()) RayCast(Hit::Move);
 
   draggingElement->node().SetActive(drawDraggingElement_);
@@ -119,7 +123,9 @@ bool GameManager::GuideAllows(Hit kind, int cell) const {
 }
 
 void GameManager::OnPress(int cell) {
+  Board before = board_;
   const Step step = board_.GridCellClickBegan(cell);
+  if (board_.currentLine()) beforeStroke_ = std::move(before);
   grid->Show(board_);
   if (step == Step::Ignored) Log::Info("there is nothing to press in cell {}", cell);
   if (step != Step::Began) return;
@@ -149,6 +155,7 @@ void GameManager::OnMove(int cell) {
 }
 
 void GameManager::Release() {
+  beforeStroke_.reset();
   board_.Release();
   grid->Show(board_);
   drawDraggingElement_ = false;

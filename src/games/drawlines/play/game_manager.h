@@ -69,6 +69,8 @@ class GameManager : public Component {
   void RestartTimer();
 
   Board board_;
+  /// While a path is being drawn: the board as it was before.
+  std::optional<Board> beforeStroke_;
   std::optional<int> currentGridCell_;  ///< The cell that the pointer was last seen in.
   bool drawDraggingElement_ = false;
   bool isRunning_ = false;

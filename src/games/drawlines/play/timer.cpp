@@ -1,5 +1,7 @@
 #include "games/drawlines/play/timer.h"
 
+#include "engine/clock.h"
+#include "engine/input.h"
 #include "style/basics.h"
 
 namespace dozen::DrawLines {
@@ -13,7 +15,10 @@ void Timer::Start() {
 Routine Timer::Count() {
   while (true) {
     uiText().text = Tr("时间: ", "Time: ") + std::to_string(++timeInSeconds);
-    co_await Seconds(1);
+    for (float counted = 0; counted < 1;) {
+      co_await NextFrame();
+      if (!Input::IsCovered(node())) counted += Time::Delta();
+    }
   }
 }
 

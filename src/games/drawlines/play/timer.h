@@ -5,7 +5,8 @@
 
 namespace dozen::DrawLines {
 
-/// Counts game time on its node's label, so it stands still in a pause. It starts as it is created.
+/// Counts game time on its node's label, so it stands still in a pause and under any window over the board.
+/// It starts as it is created.
 class Timer : public Component {
  public:
   /// The second that is under way: 1 from the start.

@@ -63,10 +63,11 @@ void Bar::OnDrag(const PointerEvent& event) {
       ClampCentre(info, limit, beginBarPos_ + OnBoard(event.position) - beginTouchPosition_, barSize));
 }
 
-void Bar::OnEndDrag(const PointerEvent&) {
+void Bar::OnEndDrag(const PointerEvent& event) {
   if (!std::exchange(dragged_, false)) return;
   face->sheen = kRestingSheen;
-  const glm::ivec2 amount = SnapToCell(info, node().Position(), barSize) - info.pos;
+  const glm::ivec2 amount =
+      event.cancelled ? glm::ivec2{} : SnapToCell(info, node().Position(), barSize) - info.pos;
   MoveTo(amount);
   if (amount == glm::ivec2{}) return;
   onMoveBar.Emit(amount);

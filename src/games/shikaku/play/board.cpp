@@ -43,12 +43,13 @@ void Shikaku::initGame() {
   gridContainer_->Build(grid->levelData());
   const GameData& data = GameData::getInstance();
   visitTips_->Begin("fill_visit_tip", fmt::format("{}_{}", data.difficulty, data.cLevel));
+  // Each visit of a level, a retry included, may have one tip. A tip paid for shows the region that was paid
+  // for, which the board as it stood then decided.
   if (visitTips_->Bought() > 0) {
-    // The tip shows the region that was paid for, which the board as it stood then decided.
     const int regions = grid->levelData().RegionCount();
     ShowTip(ParseNumber<int>(visitTips_->Shown(), 1, regions).value_or(grid->RegionForTip()));
-    if (data.main) data.main->tipButton->SetInteractable(false);
   }
+  if (data.main) data.main->tipButton->SetInteractable(visitTips_->Bought() == 0);
   tween::SizeTo(*card, gridContainer_->Extent() * boardParent->Scale() + kCardPadding, kCardSeconds);
   UpdateHelp();
 }

@@ -1,6 +1,7 @@
 #include "games/sudoku/play/timer_manager.h"
 
 #include "engine/clock.h"
+#include "engine/input.h"
 
 namespace dozen::Sudoku {
 
@@ -19,7 +20,8 @@ ClockTime TimerManager::EndTimer() {
 }
 
 void TimerManager::Update() {
-  if (!IsStart) return;
+  // A window over the board stops the clock, as a pause does.
+  if (!IsStart || (currentShowTimerText && Input::IsCovered(currentShowTimerText->node()))) return;
   timer += Time::Delta();
   if (timer < 1) return;
   timer = 0;  // The excess is dropped, so a long frame costs the player a second at most.
