@@ -376,6 +376,23 @@ TEST_F(TwinkleTest, TheBoardKeepsTheHouseMarginOnEveryScreen) {
   }
 }
 
+TEST_F(TwinkleTest, ThePausePanelLeavesTheToolsPricesInSightOnEveryScreen) {
+  for (const platform::PixelSize screen : {platform::PixelSize{1080, 1920}, {1080, 2400}, {1536, 2048}}) {
+    SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+    options.settings.screen = screen;
+    Start();
+    Enter();
+    driver->Wait(6);
+    TapGated("PauseButton");
+    const Rect close = driver->Find("PauseClose")->ScreenRect();
+    for (const char* tool : {"btnRefresh", "btnPaint", "btnHummer"}) {
+      EXPECT_TRUE(close.Intersection(driver->Find(std::string(tool) + "/Price")->ScreenRect()).IsEmpty())
+          << tool;
+    }
+    Quit();
+  }
+}
+
 TEST_F(TwinkleTest, ARetryAfterAToolStartsANewGameButOneAfterAPauseTheStoredOne) {
   for (const bool paused : {false, true}) {
     Resume(BoardOf({"1122334455", "4512345123"}), 50, 200);
