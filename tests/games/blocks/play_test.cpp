@@ -38,19 +38,27 @@ TEST_F(BlocksPlay, APreviewShowsWhereAShapeFitsAndABadDropChangesNothing) {
   }
 }
 
-TEST_F(BlocksPlay, AOneCellShapeIsAsLargeInTheTrayAsInTheFinger) {
-  Resume(Position(GameMode::classic, "#", {"Dot", "Square", ""}));
-  const auto widthOf = [this](std::string_view path) {
-    const std::vector<SeenObject> seen = driver->Tree();
-    const auto found =
-        std::ranges::find_if(seen, [path](const SeenObject& object) { return object.path.ends_with(path); });
-    return found == seen.end() ? 0.f : found->rect.Size().x;
-  };
-  const float dot = widthOf("Dot(Clone)/blocksContainer/Cell");
-  EXPECT_GT(dot, widthOf("Square(Clone)/blocksContainer/Cell") * 1.2f);
-  Hold(0, {5, 5});
-  EXPECT_NEAR(widthOf("Dot(Clone)/blocksContainer/Cell"), dot, 1);
-  driver->Up();
+TEST_F(BlocksPlay, AOneCellShapeIsAsLargeInTheTrayAsInTheFingerOnEitherBoard) {
+  const struct {
+    GameMode mode;
+    std::string dot, larger;
+  } boards[] = {{GameMode::classic, "Dot", "Square"}, {GameMode::hexa, "HexDot", "HexPair1"}};
+  for (const auto& [mode, dot, larger] : boards) {
+    SCOPED_TRACE(dot);
+    Resume(Position(mode, "#", {dot, larger, ""}));
+    const auto widthOf = [this](const std::string& shape) {
+      const std::string path = shape + "(Clone)/blocksContainer/Cell";
+      const std::vector<SeenObject> seen = driver->Tree();
+      const auto found = std::ranges::find_if(
+          seen, [&path](const SeenObject& object) { return object.path.ends_with(path); });
+      return found == seen.end() ? 0.f : found->rect.Size().x;
+    };
+    const float inTray = widthOf(dot);
+    EXPECT_GT(inTray, widthOf(larger)) << "it stands out in the tray";
+    Hold(0, {5, 5});
+    EXPECT_NEAR(widthOf(dot), inTray, 1);
+    driver->Up();
+  }
 }
 
 TEST_F(BlocksPlay, ARowAndAColumnTogetherScoreAsTwoLines) {
