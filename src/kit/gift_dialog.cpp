@@ -52,7 +52,7 @@ void GiftDialog::OpenBox() {
   oneHint->SetActive(count < 2);
   multipleHints->SetActive(count >= 2);
   multipleHintText->text =
-      Tr("恭喜您！获得" + number + "个提示", "Congratulations! Get " + number + " tools.");
+      Tr("恭喜您！获得" + number + "个提示", "Congratulations! Get " + number + " hints.");
   multipleHintNumberText->text = number + " x";
 
   Sound::Play("Sounds/reward");
@@ -132,7 +132,7 @@ GiftDialog& BuildGiftDialog(Node& root, std::string title, std::string greeting)
   Node& after = card.AddChild("After").SetActive(false);
   AddPrize(after);
   dialog.oneHint = after.AddChild("OneHint");
-  AddSentence(*dialog.oneHint, "OneText", Tr("恭喜您！获得1个提示", "Congratulations! Get 1 tool."));
+  AddSentence(*dialog.oneHint, "OneText", Tr("恭喜您！获得1个提示", "Congratulations! Get 1 hint."));
   dialog.multipleHints = after.AddChild("MultipleHints");
   dialog.multipleHintText = AddSentence(*dialog.multipleHints, "Text", "");
   dialog.multipleHintNumberText =

@@ -26,11 +26,11 @@ class DrawingTest : public EngineTest {
 
   static int RedAt(const platform::Bitmap& shot, int x, int y) { return shot.pixels[y * shot.width + x].r; }
 
-  /// The pixels around all that is not black.
-  static Rect Ink() {
+  /// The pixels around all that is not black, in rows `fromY` to `toY`.
+  static Rect Ink(int fromY = 0, int toY = static_cast<int>(kScreen.y)) {
     const platform::Bitmap shot = Screen::Capture();
     Rect ink{kScreen, {0, 0}};
-    for (int y = 0; y < shot.height; ++y) {
+    for (int y = std::max(fromY, 0); y < std::min(toY + 1, shot.height); ++y) {
       for (int x = 0; x < shot.width; ++x) {
         if (RedAt(shot, x, y) > 64) ink = {glm::min(ink.min, Vec2(x, y)), glm::max(ink.max, Vec2(x, y))};
       }
@@ -141,6 +141,20 @@ TEST_F(DrawingTest, TextBreaksAtSpacesAndBetweenChineseCharacters) {
   for (const auto& [words, rows] : cases) {
     text.text = words;
     EXPECT_EQ(static_cast<int>(text.PreferredSize().y / 80) + 1, rows) << words;
+  }
+}
+
+TEST_F(DrawingTest, AChineseParagraphNeverEndsOnALoneCharacter) {
+  Text& text = Square("text", {250, 500}, 0).SetSize({130, 400}).Add<Text>("", 40);
+  text.wraps = true;
+  text.lineHeight = 2;
+  // Three characters fit a row. Each case's last row would hold only its last character, or that character
+  // and the full stop that cannot begin a row.
+  for (const char* paragraph : {"一二三四五六七", "一二三四五六七。", "一二三四\n一二三四"}) {
+    text.text = paragraph;
+    const Rect ink = Ink();
+    const Rect lastRow = Ink(static_cast<int>(ink.max.y) - 40, static_cast<int>(ink.max.y));
+    EXPECT_GT(lastRow.Size().x, 1.6f * 40) << paragraph;
   }
 }
 

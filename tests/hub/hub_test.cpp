@@ -61,7 +61,10 @@ TEST_F(Hub, ThePrivacyNoticeLeadsToOneGiftADay) {
   driver->Tap("Before/Ok");
   driver->Tap("Before/Ok");
   driver->Wait(1.6);
-  EXPECT_EQ(Hints::Count(), driver->Sees("OneText") ? 6 : 7);
+  const bool one = driver->Sees("OneText");
+  EXPECT_EQ(Hints::Count(), one ? 6 : 7);
+  EXPECT_EQ(driver->TextOf(one ? "OneText" : "MultipleHints/Text"),
+            one ? "Congratulations! Get 1 hint." : "Congratulations! Get 2 hints.");
   TapAndSettle("Collect");
   EXPECT_TRUE(driver->CanTap("BtnSudoku"));
 

@@ -98,7 +98,10 @@ TEST_F(Services, AHintIsPaidForOnlyWhenItIsGivenAndFreeOnesGoFirst) {
       driver->host.TakeCalls(),
       ElementsAre(RecordedCall{
           "ShowTips",
-          {"Not available now.", "You can get gold coins through check-in and game clearance.", "OK"}}));
+          {"Not available now.",
+           "You can get gold coins from the Daily Gift on the home screen, from Twinkle and from Plumber's "
+           "daily wheel.",
+           "OK"}}));
 }
 
 TEST_F(Services, TheRatingPromptWaitsForLevelSixAndPaysOnce) {

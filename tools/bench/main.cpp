@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/log.h"
 #include "tools/bench/measure.h"
 #include "tools/bench/process.h"
 
@@ -63,6 +64,46 @@ int RunEachApart(const std::string& prefix) {
   return worst;
 }
 
+/// Runs in this process, each scene in an app of its own, then the round trip. The game's log is shown only
+/// for a scene that fails, and an error in it fails the scene.
+int TryEach(const std::string& prefix) {
+  std::vector<Job> jobs;
+  for (const Scene& scene : AllScenes()) {
+    jobs.push_back({scene.name, [&scene] { return TryScene(scene), std::vector<Figure>{}; }});
+  }
+  jobs.push_back({"round-trips", [] { return TryRoundTrip(AllScenes()), std::vector<Figure>{}; }});
+  std::erase_if(jobs, [&](const Job& job) { return !job.name.starts_with(prefix); });
+  if (jobs.empty()) throw std::runtime_error("no name starts with " + prefix);
+
+  std::string log;
+  bool logsAnError = false;
+  Log::Redirect([&](Log::Level level, std::string_view line) {
+    logsAnError |= level == Log::Level::Error;
+    log.append(line).append("\n");
+  });
+  int failed = 0;
+  for (const Job& job : jobs) {
+    log.clear();
+    logsAnError = false;
+    std::string failure;
+    try {
+      job.measure();
+      if (logsAnError) failure = "the game logged an error";
+    } catch (const std::exception& error) {
+      failure = error.what();
+    }
+    if (failure.empty()) {
+      fmt::print("{} reached\n", job.name);
+    } else {
+      fmt::print("{} FAILED: {}\n{}", job.name, failure, log);
+      ++failed;
+    }
+    std::fflush(stdout);
+  }
+  Log::Redirect({});
+  return failed == 0 ? EXIT_SUCCESS : kFailed;
+}
+
 }  // namespace
 }  // namespace dozen::bench
 
@@ -76,8 +117,13 @@ int main(int argc, char** argv) {
                        "Only the names that start so: launch, round-trips, a game or game/screen");
     options.add_option("--here", here,
                        "One whole name, in this process and with the game's log: for a profiler");
+    bool smoke = false;
+    options.add_flag("--smoke", smoke,
+                     "Measures nothing: only goes to each scene, keeps it busy for a moment and comes back, "
+                     "and fails when it cannot");
     CLI11_PARSE(options, argc, argv);
     ChooseDevices();
+    if (smoke) return TryEach(only);
     return here.empty() ? RunEachApart(only) : RunHere(here);
   } catch (const std::exception& failure) {
     fmt::print(stderr, "dozen-bench: {}\n", failure.what());

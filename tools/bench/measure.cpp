@@ -130,6 +130,21 @@ Round PlayRound(Rig& rig, const Scene& scene, int firstFrame) {
   return {round.update / frames, round.whole / frames, bare[0], bare[1], round.quads};
 }
 
+decltype(Scene::preferences) AllPreferences(const std::vector<Scene>& scenes) {
+  decltype(Scene::preferences) preferences;
+  for (const Scene& scene : scenes)
+    preferences.insert(preferences.end(), scene.preferences.begin(), scene.preferences.end());
+  return preferences;
+}
+
+void Reach(Driver& player, const Scene& scene, int visit) {
+  try {
+    scene.reach(player);
+  } catch (const std::runtime_error& failure) {
+    throw std::runtime_error(fmt::format("visit {} to {}: {}", visit, scene.name, failure.what()));
+  }
+}
+
 template <class Key>
 Round Median(std::vector<Round> rounds, Key key) {
   std::ranges::sort(rounds, {}, key);
@@ -194,10 +209,7 @@ std::vector<Figure> MeasureScene(const Scene& scene) {
 }
 
 std::vector<Figure> MeasureRoundTrips(const std::vector<Scene>& scenes) {
-  decltype(Scene::preferences) preferences;
-  for (const Scene& scene : scenes)
-    preferences.insert(preferences.end(), scene.preferences.begin(), scene.preferences.end());
-  Rig rig(preferences);
+  Rig rig(AllPreferences(scenes));
   int frame = 0;
   rig.runFrame = [&frame](Engine& engine) {
     engine.Step(Driver::kFrameSeconds);
@@ -216,11 +228,7 @@ std::vector<Figure> MeasureRoundTrips(const std::vector<Scene>& scenes) {
     const Scene& scene = scenes[trip % lap];
     // Every visit draws the same moments of its animations, so that a filling cache is not taken for a leak.
     frame = 0;
-    try {
-      scene.reach(*rig.player);
-    } catch (const std::runtime_error& failure) {
-      throw std::runtime_error(fmt::format("visit {} to {}: {}", trip / lap + 1, scene.name, failure.what()));
-    }
+    Reach(*rig.player, scene, trip / lap + 1);
     rig.ReturnToHub();
     // What the allocator merely keeps at hand comes and goes by chance. The atlas's textures are a cache
     // that fills and is dropped when it reaches its bound, so they are left out: a leak is what remains.
@@ -235,6 +243,39 @@ std::vector<Figure> MeasureRoundTrips(const std::vector<Scene>& scenes) {
   return {{kGrowthBudget, after - before,
            fmt::format("{:.1f} MB, then {:.1f} MB after {} trips to {} scenes, textures apart", before, after,
                        kRoundTrips, lap)}};
+}
+
+void TryScene(const Scene& scene) {
+  Rig rig(scene.preferences);
+  Driver& player = *rig.player;
+  int frames = 0;
+  rig.runFrame = [&frames](Engine& engine) {
+    engine.Step(Driver::kFrameSeconds);
+    ++frames;
+  };
+  for (int visit = 1; visit <= 2; ++visit) {
+    Reach(player, scene, visit);
+    player.Wait(kSettleSeconds);
+    const std::string reached = Scenes::Active().path;
+    for (int frame = 0; frame < kFramesInRound; ++frame) {
+      const int before = frames;
+      if (scene.keepBusy) scene.keepBusy(player, frame);
+      if (frames == before) player.Wait(Driver::kFrameSeconds);
+    }
+    if (player.HasQuit()) throw std::runtime_error("the game has quit");
+    if (Scenes::Active().path != reached) throw std::runtime_error("keepBusy has left " + reached);
+    player.Up();
+    rig.ReturnToHub();
+  }
+}
+
+void TryRoundTrip(const std::vector<Scene>& scenes) {
+  Rig rig(AllPreferences(scenes));
+  rig.player->Wait(kSettleSeconds);
+  for (const Scene& scene : scenes) {
+    Reach(*rig.player, scene, 1);
+    rig.ReturnToHub();
+  }
 }
 
 }  // namespace dozen::bench

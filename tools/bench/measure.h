@@ -23,4 +23,10 @@ std::vector<Figure> MeasureScene(const Scene& scene);
 /// Resident memory before and after many trips from the hub to each scene in turn and back.
 std::vector<Figure> MeasureRoundTrips(const std::vector<Scene>& scenes);
 
+/// Measures nothing: goes to the scene and keeps it busy for a moment, twice, as `MeasureScene` and the round
+/// trips would. Throws when the scene cannot be reached or is left.
+void TryScene(const Scene& scene);
+/// One round of the round trips, with every scene's preferences.
+void TryRoundTrip(const std::vector<Scene>& scenes);
+
 }  // namespace dozen::bench

@@ -30,10 +30,11 @@ std::u32string Decode(std::string_view utf8) {
   return characters;
 }
 
+constexpr char32_t kFirstIdeographic = 0x2E80;
+constexpr std::u32string_view kNeverFirst = U" ，。、！？；：）」』》”’…,.!?;:)";
+
 /// Latin breaks after a space; Chinese between any two characters, unless that strands a punctuation mark.
 bool MayBreakBetween(char32_t before, char32_t after) {
-  constexpr char32_t kFirstIdeographic = 0x2E80;
-  constexpr std::u32string_view kNeverFirst = U" ，。、！？；：）」』》”’…,.!?;:)";
   constexpr std::u32string_view kNeverLast = U"（「『《“‘(";
   if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos) return false;
   return before == ' ' || before >= kFirstIdeographic || after >= kFirstIdeographic;
@@ -45,28 +46,65 @@ float WidthOf(std::u32string_view characters, Weight weight) {
   return width;
 }
 
+/// Without the spaces at its end.
+float InkedWidth(std::u32string_view characters, Weight weight) {
+  return WidthOf(characters.substr(0, characters.find_last_not_of(U' ') + 1), weight);
+}
+
+/// One Chinese character, with whatever marks may not begin a row.
+bool IsLoneCharacter(std::u32string_view row) {
+  return !row.empty() && row.front() >= kFirstIdeographic &&
+         kNeverFirst.find(row.front()) == kNeverFirst.npos &&
+         row.find_first_not_of(kNeverFirst, 1) == row.npos;
+}
+
+/// A paragraph that would end with one Chinese character on a row of its own takes the last piece of the row
+/// before along, where the two fit.
+void KeepCompany(Text::Row& before, Text::Row& last, Weight weight, float limit) {
+  if (!IsLoneCharacter(last.characters)) return;
+  const std::u32string& characters = before.characters;
+  for (std::size_t cut = characters.size() - 1; cut > 0; --cut) {
+    if (!MayBreakBetween(characters[cut - 1], characters[cut])) continue;
+    const std::u32string moved = characters.substr(cut) + last.characters;
+    if (InkedWidth(moved, weight) > limit + kSlack / 2) return;
+    last = {moved, InkedWidth(moved, weight)};
+    before.characters.resize(cut);
+    before.width = InkedWidth(before.characters, weight);
+    return;
+  }
+}
+
 /// `limit` is in ems; with 0, rows end only at "\n". A word that is wider than the limit stays whole.
 std::vector<Text::Row> BreakIntoRows(std::u32string_view text, Weight weight, float limit) {
   std::vector<Text::Row> rows(1);
+  // Whether each row began where its paragraph was too wide to go on.
+  std::vector<bool> wrapped(1, false);
+  const auto endParagraph = [&] {
+    if (wrapped.back()) KeepCompany(rows[rows.size() - 2], rows.back(), weight, limit);
+  };
   float pen = 0;
   for (std::size_t start = 0, end = 0; start < text.size(); start = end) {
     end = start + 1;
     if (text[start] == '\n') {
+      endParagraph();
       rows.emplace_back();
+      wrapped.push_back(false);
       pen = 0;
       continue;
     }
     while (end < text.size() && text[end] != '\n' && !MayBreakBetween(text[end - 1], text[end])) ++end;
     const std::u32string_view word = text.substr(start, end - start);
-    const float inked = WidthOf(word.substr(0, word.find_last_not_of(U' ') + 1), weight);
+    const float inked = InkedWidth(word, weight);
     if (limit > 0 && pen > 0 && pen + inked > limit + kSlack / 2) {
       rows.emplace_back();
+      wrapped.push_back(true);
       pen = 0;
     }
     rows.back().characters += word;
     rows.back().width = pen + inked;
     pen += WidthOf(word, weight);
   }
+  endParagraph();
   return rows;
 }
 

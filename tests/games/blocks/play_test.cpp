@@ -2,7 +2,6 @@
 #include <fmt/core.h>
 
 #include "app/sheet.h"
-#include "engine/easing.h"
 #include "services/config.h"
 #include "tests/games/blocks/blocks_test.h"
 
@@ -63,19 +62,27 @@ TEST_F(BlocksPlay, AShapeHeldWhenTheWindowLosesFocusOrTheAppPausesGoesBack) {
   }
 }
 
-TEST_F(BlocksPlay, AOneCellShapeIsAsLargeInTheTrayAsInTheFinger) {
-  Resume(Position(GameMode::classic, "#", {"Dot", "Square", ""}));
-  const auto widthOf = [this](std::string_view path) {
-    const std::vector<SeenObject> seen = driver->Tree();
-    const auto found =
-        std::ranges::find_if(seen, [path](const SeenObject& object) { return object.path.ends_with(path); });
-    return found == seen.end() ? 0.f : found->rect.Size().x;
-  };
-  const float dot = widthOf("Dot(Clone)/blocksContainer/Cell");
-  EXPECT_GT(dot, widthOf("Square(Clone)/blocksContainer/Cell") * 1.2f);
-  Hold(0, {5, 5});
-  EXPECT_NEAR(widthOf("Dot(Clone)/blocksContainer/Cell"), dot, 1);
-  driver->Up();
+TEST_F(BlocksPlay, AOneCellShapeIsAsLargeInTheTrayAsInTheFingerOnEitherBoard) {
+  const struct {
+    GameMode mode;
+    std::string dot, larger;
+  } boards[] = {{GameMode::classic, "Dot", "Square"}, {GameMode::hexa, "HexDot", "HexPair1"}};
+  for (const auto& [mode, dot, larger] : boards) {
+    SCOPED_TRACE(dot);
+    Resume(Position(mode, "#", {dot, larger, ""}));
+    const auto widthOf = [this](const std::string& shape) {
+      const std::string path = shape + "(Clone)/blocksContainer/Cell";
+      const std::vector<SeenObject> seen = driver->Tree();
+      const auto found = std::ranges::find_if(
+          seen, [&path](const SeenObject& object) { return object.path.ends_with(path); });
+      return found == seen.end() ? 0.f : found->rect.Size().x;
+    };
+    const float inTray = widthOf(dot);
+    EXPECT_GT(inTray, widthOf(larger)) << "it stands out in the tray";
+    Hold(0, {5, 5});
+    EXPECT_NEAR(widthOf(dot), inTray, 1);
+    driver->Up();
+  }
 }
 
 TEST_F(BlocksPlay, ARowAndAColumnTogetherScoreAsTwoLines) {
@@ -172,26 +179,41 @@ TEST_F(BlocksPlay, UndoAfterARerollKeepsTheShapesThatWereBought) {
 
 float BarWidth() { return GamePlay::instance()->Timer->BarImage->node().Size().x; }
 
-TEST_F(BlocksPlay, TheBarShrinksFastAtFirstWhileTheSecondsRunEvenlyAndLinesAddFive) {
+TEST_F(BlocksPlay, TheBarIsTheShareOfTimeLeftAndLinesGrowItSmoothlyByFiveSecondsEach) {
   Resume(Position(GameMode::timer, kCross, {"Dot", "Dot", "Dot"}));
   const TimerBar& timer = *Game().Timer;
-  driver->Wait(12);
-  ASSERT_THAT(timer.TimerValue(), testing::AnyOf(106, 107));
-  // About half the bar has gone in a tenth of the time.
-  const float elapsed = 120 - (static_cast<float>(timer.TimerValue()) + 0.5f);
-  EXPECT_NEAR(BarWidth(), 555 * (1 - Eased(Ease::OutExpo, elapsed / 120)), 9);
+  const auto widthLeft = [] { return 555 * (static_cast<float>(Game().Timer->TimerValue()) + 0.5f) / 120; };
+  for (const double seconds : {12.0, 11.0, 37.0}) {
+    driver->Wait(seconds);
+    EXPECT_NEAR(BarWidth(), widthLeft(), 5) << timer.TimerValue() << " s left";
+    EXPECT_EQ(timer.BarImage->color, Color::Hex(0x3C9C0F));
+  }
+  const int left = timer.TimerValue();
+  ASSERT_THAT(left, testing::AnyOf(59, 60));
+
+  const float before = BarWidth();
   Drop(0, {0, 0});
+  EXPECT_EQ(timer.TimerValue(), left + 10);
+  EXPECT_LT(BarWidth(), before + 555 * 3.0f / 120) << "no jump";
+  driver->Wait(0.15);
+  EXPECT_GT(BarWidth(), before + 555 * 3.0f / 120);
+  EXPECT_LT(BarWidth(), widthLeft() - 5);
+  driver->Wait(0.4);
+  EXPECT_NEAR(BarWidth(), widthLeft(), 5) << "the bar has grown to the seconds left";
   const int gained = timer.TimerValue();
-  EXPECT_THAT(gained, testing::AnyOf(117, 118));
-  EXPECT_NEAR(BarWidth(), 555.f * gained / 120, 6) << "the bar grows to the seconds left";
   driver->Tap("Undo");
   EXPECT_EQ(timer.TimerValue(), gained);
-  Drop(0, {0, 0});
-  EXPECT_THAT(timer.TimerValue(), testing::AnyOf(119, 120)) << "never above the full time";
 
   Leave();
   Enter();
-  EXPECT_THAT(Game().Timer->TimerValue(), testing::AnyOf(118, 119)) << "leaving costs no time";
+  EXPECT_THAT(Game().Timer->TimerValue(), testing::AnyOf(gained - 1, gained)) << "leaving costs no time";
+  EXPECT_NEAR(BarWidth(), widthLeft(), 5);
+
+  GameDocument nearlyFull = Position(GameMode::timer, kCross, {"Dot", "Dot", "Dot"});
+  nearlyFull.timerValue = 115;
+  Resume(nearlyFull);
+  Drop(0, {0, 0});
+  EXPECT_THAT(Game().Timer->TimerValue(), testing::AnyOf(119, 120)) << "never above the full time";
 }
 
 TEST_F(BlocksPlay, TheLastSecondsLastAsLongAsTheyRead) {
@@ -248,7 +270,10 @@ TEST_F(BlocksPlay, WhenTimeRunsOutTheShapeIsLetGoAndAReviveFillsTheBar) {
   EXPECT_EQ(driver->TextOf("Banner/Reason"), "Time bar was over!");
   EXPECT_FALSE(driver->CanTap("paused"));
   WaitForGameOver();
-  TapAndSettle("Revive");
+  driver->Tap("Revive");
+  EXPECT_LT(BarWidth(), 555 / 2) << "the bar grows to the full time";
+  driver->Wait(1);
+  EXPECT_NEAR(BarWidth(), 555, 10);
   EXPECT_NEAR(Game().Timer->TimerValue(), 119, 1);
   EXPECT_EQ(Game().Timer->BarImage->color, Color::Hex(0x3C9C0F));
 }

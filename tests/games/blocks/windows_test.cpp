@@ -91,6 +91,23 @@ TEST_F(BlocksWindows, AFingerThatCopiesTheHandFinishesTheGuidedGame) {
   EXPECT_EQ(Top(), "Classic_HelpIntro_3");
 }
 
+TEST_F(BlocksWindows, TheGuidedGamesHandRestsUnderThePauseMenu) {
+  OpenGuide();
+  const auto handSeen = [this](double seconds) {
+    for (double waited = 0; waited < seconds; waited += 0.1) {
+      if (driver->Sees("img-hand/Hand")) return true;
+      driver->Wait(0.1);
+    }
+    return false;
+  };
+  ASSERT_TRUE(handSeen(6));
+  driver->Tap("paused");
+  driver->Wait(0.5);
+  EXPECT_FALSE(handSeen(10)) << "for two rounds of it";
+  TapAndSettle("Continue");
+  EXPECT_TRUE(handSeen(6));
+}
+
 TEST_F(BlocksWindows, AGapThatNoLessonShapeFillsBringsASingleCell) {
   OpenGuide();
   FinishRowLesson();

@@ -23,6 +23,10 @@ TEST_F(DrawLinesTest, EveryScreenIsReachedAndLeftAndTheMusicStaysBehind) {
   for (const char* screen : {"Main", "HowToPlay", "Options"}) {
     TapAndSettle(screen);
     EXPECT_EQ(driver->Scene(), screen);
+    if (std::string_view(screen) == "HowToPlay") {
+      EXPECT_THAT(driver->TextOf("Rule1/Text"), testing::EndsWith("Together the lines fill every cell."))
+          << "every level needs the whole grid";
+    }
     driver->Paint();
     driver->Press(Key::Back);
     driver->Wait(1);

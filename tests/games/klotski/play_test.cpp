@@ -28,6 +28,16 @@ class KlotskiPlay : public KlotskiTest {
   }
 
   std::string Moves() { return driver->TextOf("Moves/Value"); }
+  /// In screen pixels, where the rightmost letters in a row of the result end.
+  float RightOfTexts(std::string_view row) const {
+    float right = 0;
+    for (const Text* text : driver->Find(row)->GetAll<Text>()) {
+      const Rect box = text->node().ScreenRect();
+      const float width = text->PreferredSize().x * box.Size().x / text->node().Size().x;
+      right = std::max(right, box.min.x + text->alignment.x * (box.Size().x - width) + width);
+    }
+    return right;
+  }
 };
 
 TEST_F(KlotskiPlay, ABarStopsAtItsNeighbourAndOnlyAChangeOfCellIsAMove) {
@@ -91,7 +101,7 @@ TEST_F(KlotskiPlay, ASolvedBoardTakesNoMoreInput) {
   driver->Tap("Footer/Replay");
   driver->Press(Key::Back);
   driver->Wait(1);
-  EXPECT_EQ(driver->TextOf("Content/Moves"), "Moves               3");
+  EXPECT_EQ(driver->TextOf("Content/Moves/Number"), "3");
   EXPECT_EQ(LevelController::GetBestMove(1, 1, 0), 3);
 }
 
@@ -101,7 +111,8 @@ TEST_F(KlotskiPlay, RecordsOnlyImproveAndSurviveARestart) {
   for (const auto& [moves, best, stars] : attempts) {
     SolveIn(moves);
     driver->Wait(1);
-    EXPECT_EQ(driver->TextOf("Content/Best"), fmt::format("Best                {}", best));
+    EXPECT_EQ(driver->TextOf("Content/Best/Number"), std::to_string(best));
+    EXPECT_NEAR(RightOfTexts("Content/Moves"), RightOfTexts("Content/Best"), 1) << "the numbers line up";
     EXPECT_EQ(LevelController::GetNumStarInWorld(1, 1, 0), stars);
     TapAndSettle("Content/Replay");
   }

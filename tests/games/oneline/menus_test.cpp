@@ -20,8 +20,15 @@ TEST_F(OneLineTest, ANewPlayerHasFourLevelsOfTheFirstWorldAndNoFile) {
   EXPECT_FALSE(driver->CanTap("Level5"));
   EXPECT_TRUE(driver->Sees("Level16/Hint"));
   EXPECT_FALSE(driver->Sees("Level15/Hint"));
-  const Rect badge = driver->Find("Level16/Hint")->ScreenRect(), tile = driver->Find("Level16")->ScreenRect();
-  EXPECT_EQ(badge.Intersection(tile), badge) << "the badge keeps within its tile";
+  for (const int level : {16, 28, 36}) {
+    const auto rect = [&](std::string_view part) {
+      return driver->Find(fmt::format("Level{}{}", level, part))->ScreenRect();
+    };
+    const Rect badge = rect("/Hint");
+    EXPECT_EQ(badge.Intersection(rect("")), badge) << level << ": the badge keeps within its tile";
+    EXPECT_TRUE(badge.Intersection(rect("/Text")).IsEmpty()) << level << ": and clear of its number";
+    EXPECT_TRUE(badge.Intersection(rect("/Locked/Icon")).IsEmpty()) << level << ": and of its lock";
+  }
   EXPECT_FALSE(platform::FileExists(SavePath()));
 }
 

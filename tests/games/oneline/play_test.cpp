@@ -70,6 +70,22 @@ TEST_F(OneLineTest, TheFirstFiguresHandStaysUnderThePausePanelAndGoesWhenThePlay
   EXPECT_FALSE(driver->Sees("Hand"));
 }
 
+TEST_F(OneLineTest, TheFirstFiguresHandGivesWayToAHintsNumbers) {
+  options.preferences.emplace_back(Hints::kKey, 1);
+  Start();
+  OpenLevel(1, 1);
+  driver->Wait(0.5);
+  ASSERT_TRUE(driver->Sees("Hand"));
+  driver->Tap("Footer/Hint");
+  int seen = 0;
+  for (int frame = 0; frame < 300; ++frame) {
+    driver->Wait(1 / 60.);
+    seen += driver->Sees("Hand") ? 1 : 0;
+  }
+  EXPECT_EQ(seen, 0) << "in frames of a whole round of the demonstration";
+  EXPECT_TRUE(driver->Sees("StepLabel(Clone)"));
+}
+
 TEST_F(OneLinePlay, AOneWayWayShowsItsArrowAndRefusesTheOtherDirection) {
   OpenKite();
   const Vec2 from = GridManager::GetPosForGrid(kLeft), way = GridManager::GetPosForGrid(kTop) - from;

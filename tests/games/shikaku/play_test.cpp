@@ -188,8 +188,11 @@ TEST_F(ShikakuPlay, OneTipComesBackFiveMinutesAfterTheFirstUse) {
 
   Go({"btnTip"});
   EXPECT_FALSE(driver->CanTap("btnYes"));
-  EXPECT_THAT(driver->TextOf("lb_notip"), testing::MatchesRegex("Your next tip comes in\n7[0-9] seconds"));
-  LetTimePass(80);
+  const std::string countdown = driver->TextOf("lb_notip");
+  EXPECT_THAT(countdown, testing::MatchesRegex("Your next tip comes in\n7[0-9] seconds"));
+  LetTimePass(std::stoi(countdown.substr(countdown.find('\n') + 1)) - 1);
+  EXPECT_EQ(driver->TextOf("lb_notip"), "Your next tip comes in\n1 second");
+  LetTimePass(1);
   EXPECT_EQ(Prefs().GetInt("tipRemain"), 1);
   EXPECT_EQ(Prefs().GetString("tipStart"), "0");
   Go({"btnYes"});

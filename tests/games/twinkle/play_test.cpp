@@ -296,18 +296,61 @@ TEST_F(TwinkleTest, WithTheLastPairPaintedAwayATapEndsTheLevel) {
   EXPECT_EQ(Game().currentLevel, 2);
 }
 
-TEST_F(TwinkleTest, PaintIsNotChargedWhenTheLevelHasEndedBehindTheChooser) {
-  Resume(BoardOf({"11"}), 0, 400);
-  for (const bool levelEnds : {false, true}) {
-    TapGated("btnPaint");
-    TapSlot(0, 9);
-    if (levelEnds) {
-      driver->Background();
-      driver->Foreground();
+TEST_F(TwinkleTest, NoPauseDecidesALevelThatAToolLeftWithNoMoveAndARefreshStillSavesIt) {
+  const struct {
+    const char* way;
+    std::function<void()> pause;
+    /// Whether a refresh tapped just before it has shuffled the board by the time play goes on.
+    bool refreshGoesOn;
+  } pauses[] = {
+      {"an app pause",
+       [&] {
+         driver->Background();
+         driver->Foreground();
+       },
+       true},
+      {"leaving",
+       [&] {
+         driver->Wait(1);  // the refresh button holds input back for a second
+         TapGated("PauseButton");
+         TapAndSettle("btnExit");
+         Enter();
+       },
+       true},
+      {"a restart",
+       [&] {
+         Restart();
+         Enter();
+       },
+       false},
+  };
+  const Board painted = BoardOf({"4123232323"});
+  for (const bool refreshFirst : {false, true}) {
+    for (const auto& [way, pause, refreshGoesOn] : pauses) {
+      SCOPED_TRACE(testing::Message() << way << (refreshFirst ? " just after a refresh" : ""));
+      Resume(BoardOf({"1123232323"}), 0, 300);
+      TapGated("btnPaint");
+      TapSlot(0, 9);
+      driver->Wait(0.5);
+      TapAndSettle("PaintStar3");
+      ASSERT_EQ(Game().map->Colors(), painted);
+      if (refreshFirst) {
+        driver->Tap("btnRefresh");
+        driver->Wait(0.2);
+      }
+      pause();
+      driver->Wait(5);
+      EXPECT_FALSE(Game().isGameOver);
+      EXPECT_EQ(Game().currentLevel, 1);
+      if (!refreshFirst || !refreshGoesOn) {
+        EXPECT_EQ(Game().map->Colors(), painted);
+        EXPECT_EQ(Coins(), 100);
+        TapGated("btnRefresh");
+      }
+      EXPECT_EQ(Coins(), 0) << "the refresh is charged with its shuffle";
+      EXPECT_THAT(Game().map->Colors(), testing::UnorderedElementsAreArray(painted));
+      EXPECT_FALSE(Game().isGameOver);
     }
-    driver->Wait(2);
-    TapAndSettle("PaintStar1");
-    EXPECT_EQ(Coins(), 200);
   }
 }
 
@@ -371,6 +414,23 @@ TEST_F(TwinkleTest, TheBoardKeepsTheHouseMarginOnEveryScreen) {
     ASSERT_NE(well, seen.end());
     EXPECT_GE(well->rect.min.x, margin);
     EXPECT_LE(well->rect.max.x, static_cast<float>(screen.width) - margin);
+    Quit();
+  }
+}
+
+TEST_F(TwinkleTest, ThePausePanelLeavesTheToolsPricesInSightOnEveryScreen) {
+  for (const platform::PixelSize screen : {platform::PixelSize{1080, 1920}, {1080, 2400}, {1536, 2048}}) {
+    SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+    options.settings.screen = screen;
+    Start();
+    Enter();
+    driver->Wait(6);
+    TapGated("PauseButton");
+    const Rect close = driver->Find("PauseClose")->ScreenRect();
+    for (const char* tool : {"btnRefresh", "btnPaint", "btnHummer"}) {
+      EXPECT_TRUE(close.Intersection(driver->Find(std::string(tool) + "/Price")->ScreenRect()).IsEmpty())
+          << tool;
+    }
     Quit();
   }
 }

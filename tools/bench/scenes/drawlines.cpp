@@ -1,9 +1,27 @@
+#include "engine/device.h"
+#include "games/drawlines/play/data_manager.h"
 #include "games/drawlines/play/game_manager.h"
 #include "games/drawlines/play/mission.h"
+#include "platform/files.h"
 #include "tools/bench/scene.h"
 
 namespace dozen::bench {
 namespace {
+
+constexpr int kLastMission = 8;
+constexpr int kLevelsPerMission = 50;
+
+/// The level table opens what the progress file has opened, which no preference can stand in for: all but the
+/// last level of the last mission are solved.
+void OpenLastMission(Driver& player) {
+  DrawLines::MissionData mission = DrawLines::MissionData::Fresh(kLastMission, kLevelsPerMission);
+  for (DrawLines::LevelData& level : mission.levelsData) {
+    level.isLocked = false;
+    if (level.ID < kLevelsPerMission) level.starsLevel = DrawLines::StarsNumber::THREE;
+  }
+  Device::Current().data.Write(DrawLines::DataManager::fileName, DrawLines::Serialize({mission}));
+  TapThrough(player, {"BtnDrawline", "Mission-8"});
+}
 
 /// Draws the last level's paths over and over, a cell a frame, all but the one that would end it.
 void DrawPaths(Driver& player, int frame) {
@@ -22,10 +40,7 @@ void DrawPaths(Driver& player, int frame) {
 
 const Registration kLevels({
     .name = "drawlines/levels",
-    .reach =
-        [](Driver& player) {
-          TapThrough(player, {"BtnDrawline", "Mission-8"});
-        },
+    .reach = OpenLastMission,
     .keepBusy =
         [](Driver& player, int frame) {
           DragToAndFro(player, frame, {540, 1400}, {540, 900});
@@ -34,10 +49,11 @@ const Registration kLevels({
 
 const Registration kPlay({
     .name = "drawlines/play",
-    .preferences = {{"IsDebug", 1}, {"ten_ten_level", 50}, {"Rated", 1}},
+    .preferences = {{"Rated", 1}},
     .reach =
         [](Driver& player) {
-          TapThrough(player, {"BtnDrawline", "Mission-8", "Level-50"});
+          OpenLastMission(player);
+          TapThrough(player, {"Level-50"});
         },
     .keepBusy = DrawPaths,
     .alwaysMoving = "the clock, once a second",

@@ -33,7 +33,8 @@ Block& Block::Spawn(Node& slot, const BlockShape& shape, const Tiling& tiling, f
     block.blocksContainer_ = root.AddChild("blocksContainer").SetScale(0);
     const float longest = std::max(size.x, size.y);
     block.origionalScale_ =
-        std::min(std::max(kLargestScale, kSingleCellScale * tiling.size.x / longest), kSlotRoom / longest);
+        std::min(std::max(kLargestScale, kSingleCellScale * std::max(tiling.size.x, tiling.size.y) / longest),
+                 kSlotRoom / longest);
     block.height_ = size.y;
     for (const auto [row, column] : shape.objectBlocksids) {
       Node& cell = block.blocksContainer_->AddChild("Cell").SetSize(tiling.size);

@@ -37,8 +37,8 @@ void ClassicHelp_Gameplay::OnStart() {
 }
 
 void ClassicHelp_Gameplay::OnUpdate() {
-  // It gives way to the player's own hand until its next round.
-  if (game_.IsShapeHeld()) handImage->SetActive(false);
+  // It gives way to the player's own hand, and to any window over the board, until its next round.
+  if (game_.IsShapeHeld() || !game_.IsRunning()) handImage->SetActive(false);
 }
 
 void ClassicHelp_Gameplay::PlaceObject() {
@@ -156,7 +156,7 @@ Routine ClassicHelp_Gameplay::HandAnimation() {
 
 void ClassicHelp_Gameplay::RepeatHandAnimation(float delay) {
   const std::optional<Move> move = openingMove_ ? openingMove_ : NextMove();
-  if (!move || game_.IsShapeHeld()) return;
+  if (!move || game_.IsShapeHeld() || !game_.IsRunning()) return;
   const Vec2 blockPosition = game_.tray->Slot(move->slot).WorldPosition();
   const Vec2 targetPosition = game_.board->ImageOf(move->target).node().WorldPosition();
   tween::KillAll(*handImage);

@@ -166,7 +166,7 @@ void GamePlay::Revive() {
   --toolUseTimes;
   tray->ReviveHandle();
   // With an empty bar the game that was paid for would be lost again at once.
-  if (Timer->HasRunOut()) Timer->RestartTimer(TimerBar::TotalTimerValue);
+  if (Timer->HasRunOut()) Timer->SetTimer(TimerBar::TotalTimerValue);
   lost_.reset();
   UpdateBlocksInCurrentMoveData();
 }

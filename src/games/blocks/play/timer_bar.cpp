@@ -10,27 +10,33 @@ namespace {
 
 constexpr float kWarningWidth = 150;
 constexpr Color kWarningColor = Color::Hex(0xDA2E2E), kCalmColor = Color::Hex(0x3C9C0F);
+constexpr double kGrowSeconds = 0.4;
 
 }  // namespace
 
 void TimerBar::SetTimer(float timerToIncrease) {
+  const float shown = BarImage->node().Size().x;
   secondsLeft_ = std::clamp<double>(secondsLeft_ + timerToIncrease, 0, TotalTimerValue);
-  runSeconds_ = secondsLeft_;
-  runElapsed_ = 0;
-  runWidth_ = static_cast<float>(kFullWidth * secondsLeft_ / TotalTimerValue);
-  BarProgress(runWidth_);
+  if (WidthLeft() > shown) {
+    growFrom_ = shown;
+    grown_ = 0;
+  } else {
+    grown_ = kGrowSeconds;
+    BarProgress(WidthLeft());
+  }
 }
 
 void TimerBar::RestartTimer(int _timerValue) {
-  secondsLeft_ = _timerValue;
-  SetTimer(0);
+  secondsLeft_ = std::clamp(_timerValue, 0, TotalTimerValue);
+  grown_ = kGrowSeconds;
+  BarProgress(WidthLeft());
 }
 
 void TimerBar::Advance(double seconds) {
-  runElapsed_ = std::min(runElapsed_ + seconds, runSeconds_);
-  secondsLeft_ = runSeconds_ - runElapsed_;
-  const float progress = runSeconds_ > 0 ? static_cast<float>(runElapsed_ / runSeconds_) : 1;
-  BarProgress(runWidth_ * (1 - Eased(Ease::OutExpo, progress)));
+  secondsLeft_ = std::max(secondsLeft_ - seconds, 0.0);
+  grown_ = std::min(grown_ + seconds, kGrowSeconds);
+  const float growth = Eased(Ease::OutQuad, static_cast<float>(grown_ / kGrowSeconds));
+  BarProgress(growFrom_ + (WidthLeft() - growFrom_) * growth);
   if (HasRunOut()) OnBarCompelete.Emit();
 }
 

@@ -71,9 +71,10 @@ void BuildMainScene() {
 void BuildHowToPlayScene() {
   UIEvents& events = AddPage(Tr("玩法", "How to play"));
   Node& canvas = events.node();
-  AddRule(canvas, 0, "Pictures/help_join", Tr("连接每一对圆点", "Join every pair"),
-          Tr("从圆点拖到颜色和数字相同的另一个圆点。格子可以留空。",
-             "Drag from a dot to the one with the same colour and number. Cells may stay empty."));
+  AddRule(
+      canvas, 0, "Pictures/help_join", Tr("连接每一对圆点", "Join every pair"),
+      Tr("从圆点拖到颜色和数字相同的另一个圆点。连好的线会铺满每一个格子。",
+         "Drag from a dot to the one with the same colour and number. Together the lines fill every cell."));
   AddRule(canvas, 1, "Pictures/help_cross", Tr("线不能交叉", "Lines never cross"),
           Tr("穿过另一条线会把它擦掉。点一下连好的线也能擦掉它。",
              "Running into another line wipes it. So does a tap on a finished line."));

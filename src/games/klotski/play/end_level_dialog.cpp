@@ -40,8 +40,8 @@ void EndLevelDialog::SetInfo(int moves, int designMove) {
   const int earned = StarsFor(moves, designMove);
 
   title->text = Tr(fmt::format("关卡{}", level), fmt::format("Level {}", level));
-  moveText->text = Tr(fmt::format("步数{:16}{}", "", moves), fmt::format("Moves{:15}{}", "", moves));
-  bestMoveText->text = Tr(fmt::format("最高纪录{:12}{}", "", best), fmt::format("Best{:16}{}", "", best));
+  moveText->SetNumber(moves);
+  bestMoveText->SetNumber(best);
   StartRoutine(AwardStars(earned));
   node().SetScale(DialogScale());
 }

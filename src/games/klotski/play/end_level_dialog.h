@@ -8,6 +8,7 @@ namespace dozen::Klotski {
 
 class EndLevelDialog : public kit::Dialog {
  public:
+  /// The numbers of the rows "Moves" and "Best".
   Ref<Text> moveText, bestMoveText;
   Ref<style::StarRow> stars;
 

@@ -40,13 +40,19 @@ void BuildEndLevelDialog(Node& root) {
   Node& card = dialog.Content();
 
   dialog.stars = card.AddChild("Stars").SetY(150).Add<style::StarRow>(180).Arch();
-  const auto addLine = [&card](std::string name, float y) -> Text& {
+  // A name on the left and its number on the right, so that the numbers line up.
+  const auto addLine = [&card](std::string name, float y, std::string label) -> Text& {
+    constexpr float kInset = 44;
     Node& line = card.AddChild(std::move(name)).SetY(y).SetSize({kRowWidth, 92});
     style::Hollow(line, 28);
-    return style::Label(line, "", 50);
+    style::Label(line.AddChild("Label").Stretch({.left = kInset}), std::move(label), 50).alignment =
+        Anchor::kLeft;
+    Text& number = style::Label(line.AddChild("Number").Stretch({.right = kInset}), "", 50);
+    number.alignment = Anchor::kRight;
+    return number;
   };
-  dialog.moveText = addLine("Moves", -50);
-  dialog.bestMoveText = addLine("Best", -158);
+  dialog.moveText = addLine("Moves", -50, Tr("步数", "Moves"));
+  dialog.bestMoveText = addLine("Best", -158, Tr("最高纪录", "Best"));
 
   const style::LevelActions actions = style::LevelActionRow(card, "Next", Tr("下一关", "Next"));
   actions.menu.onClick.Connect(dialog, &EndLevelDialog::OnMenuClick);

@@ -43,7 +43,9 @@ void Guide::DemonstrateSolution() {
 }
 
 void Guide::OnUpdate() {
-  if (demonstrating_) hand->SetActive(!figure->drawing().isStarted() && !pauseScene->IsActive());
+  if (!demonstrating_) return;
+  demonstrating_ = hintLabels->Children().empty();
+  hand->SetActive(demonstrating_ && !figure->drawing().isStarted() && !pauseScene->IsActive());
 }
 
 }  // namespace dozen::OneLine

@@ -14,6 +14,8 @@ class Guide : public Component {
   Ref<Node> hand;
   /// The hand keeps out of sight while this covers the figure.
   Ref<Node> pauseScene;
+  /// The step numbers of hints. Once there is one, they show the way, and the hand would only hide them.
+  Ref<Node> hintLabels;
 
  protected:
   void OnCreate() override;

@@ -133,10 +133,12 @@ void BuildGameScene() {
   controller.dotAnim = kPulseTemplate;
   controller.controls = canvas.AddChild("Controls").Stretch();
   AddHeader(controller.controls->AddChild("Header"), controller);
-  AddFooter(controller.controls->AddChild("Footer"), figure, AddHints(figure));
+  TextManger& hints = AddHints(figure);
+  AddFooter(controller.controls->AddChild("Footer"), figure, hints);
 
   auto& guide = canvas.Add<Guide>();
   guide.figure = figure;
+  guide.hintLabels = hints.node();
   guide.sentence =
       style::Label(canvas.AddChild("Guide").SetY(-600).SetSize({900, 0}), "", 42, style::kQuietText);
   guide.hand = style::Hand(NewNode("Hand").SetOrder(Layer::kEffect).SetActive(false), 1.1f);

@@ -64,10 +64,10 @@ void AddLevelButton(Node& node, int level, UIController& controller) {
   style::Label(node.AddChild("Text"), "", style::kTitleType);
   style::Icon(node.AddChild("Passed").SetY(-36).SetSize(44), "check", style::kInk);
 
-  // In the tile's corner, clear of its number and of the tiles around.
-  Node& hint = node.AddChild("Hint").AnchorAt(Anchor::kTopRight, {-34, -34}).SetSize(56);
+  // In the tile's lower corner, clear of a number of any width, of the lock and of the tiles around.
+  Node& hint = node.AddChild("Hint").AnchorAt(Anchor::kBottomRight, {-32, 32}).SetSize(50);
   hint.Add<Panel>(style::kYellow, Panel::kRound);
-  style::Icon(hint.AddChild("Icon").SetSize(38), "hint", style::kInk);
+  style::Icon(hint.AddChild("Icon").SetSize(34), "hint", style::kInk);
 }
 
 void AddLevelScreen(Node& screen, UIController& controller) {

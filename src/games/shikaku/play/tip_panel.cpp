@@ -89,7 +89,7 @@ void TipPanel::OnUpdate() {
   const std::int64_t remaining = Tips::Refill();
   node().Child("bg/lb_notip").Get<Text>().text =
       Localization::Get("nextTip") +
-      Tr(fmt::format("{} 秒", remaining), fmt::format("{} seconds", remaining));
+      Tr(fmt::format("{} 秒", remaining), fmt::format("{} second{}", remaining, remaining == 1 ? "" : "s"));
   if (remaining > 0) return;
   data.main->refreshView();
   UpdateButtons();

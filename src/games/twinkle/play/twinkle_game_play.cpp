@@ -49,7 +49,6 @@ Routine TwinkleGamePlay::StartLevel() {
     co_await Seconds(kStartWindowSeconds);
   }
   map->ShowStars(!restored);
-  if (!map->CheckCanContinue()) StartRoutine(map->EndLevel());
   co_await Seconds(kFallInSeconds);
   isLevelUp = false;
 }
@@ -156,12 +155,12 @@ SavedGame TwinkleGamePlay::InPlay(const TwinkleMap::Outlook& outlook) const {
 SavedGame TwinkleGamePlay::checkState() {
   const TwinkleMap::Outlook outlook = map->Foresee();
   const SavedGame inPlay = InPlay(outlook);
-  if (HasGroup(outlook.board)) return inPlay;
+  // A tool can leave the board with no move while nothing is ending the level: a refresh may still save it,
+  // and only the player's next tap on a star ends it.
+  if (HasGroup(outlook.board) || (!isAddScore_ && !map->isPoping)) return inPlay;
 
   int score = inPlay.score;
   if (!isAddScore_) score += EndBonus(map->rStar + CountStars(outlook.board));
-  // A tool can leave the board with no move and no sequence that would end the level.
-  if (!isAddScore_ && !map->isPoping) StartRoutine(map->EndLevel());
   if (score >= TargetScore)
     return {SavedGame::State::LevelPassed, isLevelUp ? currentLevel : currentLevel + 1, score};
   OfferRecord(score);
@@ -174,8 +173,6 @@ void TwinkleGamePlay::SaveGameState() {
 }
 
 void TwinkleGamePlay::StoreInPlay() { InPlay(map->Foresee()).Store(); }
-
-void TwinkleGamePlay::StorePurchase() { StoreInPlay(); }
 
 void TwinkleGamePlay::SaveAndStop() {
   SaveGameState();

@@ -40,15 +40,13 @@ class TwinkleGamePlay : public Component, public Singleton<TwinkleGamePlay> {
   void PayEndBonus(int bonus);
   void LevelDone();
 
-  /// Stores the game as it will stand once all that is under way has settled. With no move left, that is the
-  /// end of the level.
+  /// Stores the game as it will stand once all that is under way has settled: the end of the level when a pop
+  /// has left no move, and otherwise the board, even one that a tool has left without a move. It decides
+  /// nothing itself.
   void SaveGameState();
   /// Stores the game as it will stand once the pop under way has settled, board and all, without deciding
-  /// anything: a board with no move left ends its level when it is restored.
+  /// anything.
   void StoreInPlay();
-  /// Stores the game as it will stand once all that is under way has settled, as a tool leaves it: unlike
-  /// `SaveGameState`, it does not end a level that the tool has left without a move.
-  void StorePurchase();
   /// Saves, and stops the game for good: a level that began after the save would clear it again.
   void SaveAndStop();
   static void ClearGameState() { SavedGame{}.Store(); }

@@ -32,7 +32,7 @@ bool TwinkleTools::Buy(int price, const std::function<void()>& goods) {
     return false;
   }
   goods();
-  game->StorePurchase();
+  game->SaveGameState();
   return true;
 }
 
@@ -47,6 +47,10 @@ void TwinkleTools::OnRefreshTapped() {
 Routine TwinkleTools::DoRefresh() {
   co_await Seconds(0.5f);
   while (game->map->isPoping) co_await NextFrame();
+  // The level may have ended during the wait, and then there is nothing left to shuffle.
+  if (game->isLevelUp || game->isGameOver || std::ranges::none_of(game->map->slots, &TwinkleSlot::HasStar)) {
+    co_return;
+  }
   Buy(RefreshPrice, [this] {
     game->map->ClearSelection();
     game->ScoreState->text.clear();

@@ -10,7 +10,8 @@ namespace dozen::twinkle {
 void BuildPausePanel(Node& root) {
   constexpr float kRowWidth = 740;
   style::Shade(root.SetOrder(Order::kDialog).AddChild("Shade"));
-  Node& card = style::DialogCard(root.AddChild("Content"), {900, 880}, Tr("暂停", "Pause"));
+  // Low enough that its close button leaves the tools' prices in sight.
+  Node& card = style::DialogCard(root.AddChild("Content").SetY(-90), {900, 880}, Tr("暂停", "Pause"));
   style::CloseButton(card).node().SetName("PauseClose");
 
   Node& record = card.AddChild("Record").SetY(150).SetSize({kRowWidth, 132});
