@@ -90,7 +90,7 @@ TEST_F(KlotskiPlay, ADragUnderThePauseDialogOrALostFocusIsNoMove) {
   }
   Slide(red, {1, 0});
   driver->Wait(1);
-  EXPECT_EQ(driver->TextOf("Content/Moves"), "Moves               2");
+  EXPECT_EQ(driver->TextOf("Content/Moves/Number"), "2");
 }
 
 TEST_F(KlotskiPlay, ASolvedBoardTakesNoMoreInput) {

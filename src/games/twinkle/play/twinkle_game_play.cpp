@@ -39,7 +39,7 @@ Routine TwinkleGamePlay::StartLevel() {
   isAddScore_ = isAddCoin_ = false;
   const bool restored = RecallGameState();
   // A kill from here on finds this level, its board and the score that it started with.
-  StoreInPlay();
+  SaveGameState();
   pausedInLevel_ = false;
   ShowLevel();
 
@@ -171,8 +171,6 @@ SavedGame TwinkleGamePlay::checkState() {
 void TwinkleGamePlay::SaveGameState() {
   if (map) checkState().Store();
 }
-
-void TwinkleGamePlay::StoreInPlay() { InPlay(map->Foresee()).Store(); }
 
 void TwinkleGamePlay::SaveAndStop() {
   SaveGameState();

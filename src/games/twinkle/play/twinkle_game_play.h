@@ -44,9 +44,6 @@ class TwinkleGamePlay : public Component, public Singleton<TwinkleGamePlay> {
   /// has left no move, and otherwise the board, even one that a tool has left without a move. It decides
   /// nothing itself.
   void SaveGameState();
-  /// Stores the game as it will stand once the pop under way has settled, board and all, without deciding
-  /// anything.
-  void StoreInPlay();
   /// Saves, and stops the game for good: a level that began after the save would clear it again.
   void SaveAndStop();
   static void ClearGameState() { SavedGame{}.Store(); }

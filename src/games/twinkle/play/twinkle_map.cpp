@@ -115,7 +115,7 @@ Routine TwinkleMap::Pause(float seconds) const {
 Routine TwinkleMap::DoPop() {
   if (isPoping || SelectedNumber == 0) co_return;
   isPoping = true;
-  game_.StoreInPlay();
+  game_.SaveGameState();
   co_await Seconds(0.01f);
 
   for (const int index : randomIndex_) {
