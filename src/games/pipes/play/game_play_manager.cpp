@@ -193,8 +193,7 @@ Routine GamePlayManager::ShowingGameOver(float delay) {
 void GamePlayManager::RecordCompletion() const {
   const GameManager& game = GameManager::Get();
   SetHintedCells(game.currentLevelGroup(), game.CurrentLevelNo(), {});
-  SetLevelCompleted(game.currentLevelGroup(), game.CurrentLevelNo(),
-                    static_cast<float>(playSeconds_));
+  SetLevelCompleted(game.currentLevelGroup(), game.CurrentLevelNo(), static_cast<float>(playSeconds_));
 }
 
 void GamePlayManager::NextGame() {
