@@ -39,7 +39,7 @@ TEST_F(BlocksPlay, APreviewShowsWhereAShapeFitsAndABadDropChangesNothing) {
   }
 }
 
-TEST_F(BlocksPlay, AShapeHeldWhenTheWindowLosesFocusOrTheAppPausesGoesBack) {
+TEST_F(BlocksPlay, AShapeHeldWhenTheWindowLosesFocusTheAppPausesOrAWindowOpensGoesBack) {
   const std::pair<GameMode, std::string> games[] = {{GameMode::classic, "Dot"}, {GameMode::hexa, "HexDot"}};
   for (const auto& [mode, dot] : games) {
     UseANewDataFolder();
@@ -47,15 +47,26 @@ TEST_F(BlocksPlay, AShapeHeldWhenTheWindowLosesFocusOrTheAppPausesGoesBack) {
     Resume(Position(mode, "#", {dot, dot, ""}));
     const std::string before = State();
     const std::function<void()> interruptions[] = {[&] { driver->SetFocus(false); },
-                                                   [&] { driver->Background(); }};
+                                                   [&] { driver->Background(); },
+                                                   [&] {
+                                                     driver->Down(driver->CentreOf("paused"), 1);
+                                                     driver->Up(1);
+                                                     driver->Wait(1);
+                                                   },
+                                                   [&] { ShowNotice("", ""); }};
     for (const auto& interrupt : interruptions) {
+      SCOPED_TRACE(&interrupt - interruptions);
       Hold(0, {5, 5});
       interrupt();
       driver->Up();
+      driver->SetFocus(true);
       driver->Foreground();
       driver->Wait(1);
       EXPECT_EQ(State(), before);
+      ASSERT_TRUE(Game().tray->ShapeIn(0));
       EXPECT_EQ(Game().tray->ShapeIn(0)->node().Position(), Vec2());
+      if (driver->Sees("Sheet/Content/Confirm")) driver->Tap("Sheet/Content/Confirm");
+      if (driver->Sees("Continue")) TapAndSettle("Continue");
     }
     DropAndSettle(0, {5, 5});
     EXPECT_EQ(FilledCells(), 2) << "the game goes on";

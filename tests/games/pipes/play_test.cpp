@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "app/sheet.h"
 #include "engine/assets.h"
 #include "games/pipes/play/daily_wheel.h"
 #include "games/pipes/play/game_manager.h"
@@ -81,6 +82,23 @@ TEST_F(PipesTest, ALevelIsRecordedAsItIsSolvedAndNoOtherWithIt) {
 
   Open({"Header/Back", "Content/Home", "Records"});
   EXPECT_THAT(driver->TextOf("Record1/Average"), testing::MatchesRegex("00 : 0[1-9]"));
+}
+
+TEST_F(PipesTest, TheSolvingTimeLeavesOutTheMenuAndTheHostsSheets) {
+  Start();
+  OpenLevel("Easy", 1);
+  driver->Wait(1);
+  TapAndSettle("Header/Back");
+  ASSERT_TRUE(driver->Sees("Skip"));
+  driver->Wait(60);
+  driver->Press(Key::Back);
+  driver->Wait(1);
+  ASSERT_FALSE(driver->Sees("Skip"));
+  ShowNotice("", "");  // As the desktop host shows the coin-shortage tip.
+  driver->Wait(30);
+  driver->Tap("Sheet/Content/Confirm");
+  SolveLevel();
+  EXPECT_LT(Prefs().GetFloat("AverageTime_EASY"), 5) << "a solve of a few seconds";
 }
 
 TEST_F(PipesTest, EveryLevelButtonShowsItsNumberAndOnlyOpenOnesTakeATap) {

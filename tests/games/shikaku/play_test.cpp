@@ -156,6 +156,35 @@ TEST_F(ShikakuPlay, ARestoredTipShowsTheRegionPaidForThoughOtherLevelsWereVisite
   EXPECT_EQ(driver->TextOf("btnTip/Badge"), "2");
 }
 
+TEST_F(ShikakuPlay, AStrokeStopsUnderTheTipPanelAndWithALostFocus) {
+  Start();
+  OpenLevel(0, 3);
+  std::vector<Cell> cells;
+  for (const Region& region : CurrentLevel().levelInfo) {
+    if (StrokeThrough(region).size() > cells.size()) cells = StrokeThrough(region);
+  }
+  ASSERT_GE(cells.size(), 3u);
+  const std::function<void()> interruptions[] = {[&] {
+                                                   driver->Down(driver->CentreOf("btnTip"), 1);
+                                                   driver->Up(1);
+                                                   driver->Wait(1);
+                                                 },
+                                                 [&] { driver->SetFocus(false); }};
+  for (const auto& interrupt : interruptions) {
+    SCOPED_TRACE(&interrupt - interruptions);
+    driver->Down(Driver::PixelOf(Face(cells[0])));
+    driver->Move(Driver::PixelOf(Face(cells[1])));
+    interrupt();
+    for (std::size_t i = 2; i < cells.size(); ++i) driver->Move(Driver::PixelOf(Face(cells[i])));
+    driver->Up();
+    driver->SetFocus(true);
+    if (driver->Sees("btnNo")) Go({"btnNo"});
+    EXPECT_EQ(Data().grid->ColorAt(cells.back()), 0);
+    EXPECT_NE(Data().grid->ColorAt(cells[1]), 0);
+    Go({"btnRetryB"});
+  }
+}
+
 TEST_F(ShikakuPlay, EachLevelAndEachRetryMayHaveATipWhileTipsRemain) {
   Start();
   OpenLevel(0, 1);

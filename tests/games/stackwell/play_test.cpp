@@ -313,6 +313,27 @@ TEST_P(StackwellPointer, TapsAndSwipesOnTheWell) {
   }
 }
 
+// A swipe takes effect as the finger lifts; one that the window's focus loss or a pause cuts short is none.
+TEST_P(StackwellPointer, ASwipeCutShortMovesNothing) {
+  options.hasTouchScreen = GetParam() == InputMethod::TouchInput;
+  Start();
+  Play();
+  const std::function<void()> interruptions[] = {[&] { driver->SetFocus(false); },
+                                                 [&] { driver->Background(); }};
+  for (const auto& interrupt : interruptions) {
+    const StackwellShape before = Piece();
+    driver->Down({600, 900});
+    for (int step = 1; step <= 10; ++step) driver->Move({600 - 20 * step, 900 + 2 * step});
+    interrupt();
+    driver->Up();
+    driver->SetFocus(true);
+    driver->Foreground();
+    ASSERT_EQ(Piece().blocks[0].id, before.blocks[0].id);
+    EXPECT_EQ(Piece().rotationPivot.x, before.rotationPivot.x);
+    EXPECT_EQ(Piece().quarterTurns, before.quarterTurns);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Methods, StackwellPointer,
                          testing::Values(InputMethod::MouseInput, InputMethod::TouchInput));
 

@@ -6,6 +6,7 @@
 
 #include "engine/assets.h"
 #include "engine/clock.h"
+#include "engine/input.h"
 #include "engine/scenes.h"
 #include "engine/ui/button.h"
 #include "games/pipes/play/content.h"
@@ -38,7 +39,7 @@ void GamePlayManager::SetupLevel() {
   views_.clear();
   network_ = {};
   node().DestroyChildren();
-  startTime_ = Time::Now();
+  playSeconds_ = 0;
 
   const bool loaded = LoadLevel();
   onSetUp.Emit(loaded);
@@ -50,6 +51,10 @@ void GamePlayManager::SetupLevel() {
     if (!isGameOver_) messages->ShowMessage(level_.messagePopupIndex);
   });
   CheckGameOver();
+}
+
+void GamePlayManager::OnUpdate() {
+  if (!isGameOver_ && !Input::IsCovered(node())) playSeconds_ += Time::Delta();
 }
 
 bool GamePlayManager::LoadLevel() {
@@ -188,8 +193,7 @@ Routine GamePlayManager::ShowingGameOver(float delay) {
 void GamePlayManager::RecordCompletion() const {
   const GameManager& game = GameManager::Get();
   SetHintedCells(game.currentLevelGroup(), game.CurrentLevelNo(), {});
-  SetLevelCompleted(game.currentLevelGroup(), game.CurrentLevelNo(),
-                    static_cast<float>(Time::Now() - startTime_));
+  SetLevelCompleted(game.currentLevelGroup(), game.CurrentLevelNo(), static_cast<float>(playSeconds_));
 }
 
 void GamePlayManager::NextGame() {

@@ -43,6 +43,7 @@ class GamePlayManager : public Component, public Singleton<GamePlayManager> {
  protected:
   void OnCreate() override { BecomeInstance(); }
   void OnStart() override;
+  void OnUpdate() override;
 
  private:
   void SetupLevel();
@@ -62,7 +63,8 @@ class GamePlayManager : public Component, public Singleton<GamePlayManager> {
   std::vector<UndoAction> undoList_;
   bool isGameOver_ = false, closeGameOver_ = false, isRotating_ = false;
   bool isLeaving_ = false;
-  double startTime_ = 0;
+  /// The level's time of play, which stands still under any window over the board.
+  double playSeconds_ = 0;
   Rect room_;
 };
 

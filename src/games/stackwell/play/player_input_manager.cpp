@@ -73,7 +73,8 @@ void PlayerInputManager::Follow(const Touch& touch) {
   if (touch.began && !touch.overUi) presses_[touch.finger] = {touch.position, Time::Now()};
   if (!touch.ended) return;
   const auto entry = presses_.extract(touch.finger);
-  if (!entry) return;
+  // A gesture cut short by a lost focus or a pause is neither a tap nor a swipe.
+  if (!entry || touch.cancelled) return;
 
   const Press& press = entry.mapped();
   if (Time::Now() - press.time > tapInterval) return Swipe(touch.position - press.position);
