@@ -23,12 +23,11 @@ TEST_F(OneLineTest, ANewPlayerHasFourLevelsOfTheFirstWorldAndNoFile) {
   EXPECT_FALSE(driver->Sees("Level15/Hint"));
   const std::vector<SeenObject> seen = driver->Tree();
   for (const int level : {16, 28, 36}) {
-    // As drawn: a number's box is its ink, not its node.
+    // As the player sees them: a number's box is the room that its text takes, not its node's.
     const auto rect = [&](std::string_view part) {
       const std::string path = fmt::format("/Level{}{}", level, part);
-      const auto found = std::ranges::find_if(seen, [&](const SeenObject& object) {
-        return object.path.ends_with(path);
-      });
+      const auto found =
+          std::ranges::find_if(seen, [&](const SeenObject& object) { return object.path.ends_with(path); });
       return found == seen.end() ? Rect{} : found->rect;
     };
     const Rect badge = rect("/Hint");
