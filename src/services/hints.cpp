@@ -72,8 +72,8 @@ void ShowCoinShortageTip() {
   if (Config::SharedConfig().IsSupportIAP()) return;
   AdsManager::ShowTips(Tr("金币不足", "Not available now."),
                        Tr("您可以通过主页的每日签到、消星星和接水管的每日转盘来获取金币。",
-                          "You can get gold coins from the Daily Gift on the home screen, from Twinkle and "
-                          "from Plumber's daily wheel."),
+                          "You can get gold coins by signing in each day on the home screen, by playing "
+                          "Twinkle and from Plumber's daily wheel."),
                        Tr("知道了", "OK"));
 }
 

@@ -99,8 +99,8 @@ TEST_F(Services, AHintIsPaidForOnlyWhenItIsGivenAndFreeOnesGoFirst) {
       ElementsAre(RecordedCall{
           "ShowTips",
           {"Not available now.",
-           "You can get gold coins from the Daily Gift on the home screen, from Twinkle and from Plumber's "
-           "daily wheel.",
+           "You can get gold coins by signing in each day on the home screen, by playing Twinkle and from "
+           "Plumber's daily wheel.",
            "OK"}}));
 }
 

@@ -1,6 +1,7 @@
 // Choosing worlds and levels, the save file, music and sharing.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <set>
 
 #include "platform/share.h"
@@ -20,9 +21,14 @@ TEST_F(OneLineTest, ANewPlayerHasFourLevelsOfTheFirstWorldAndNoFile) {
   EXPECT_FALSE(driver->CanTap("Level5"));
   EXPECT_TRUE(driver->Sees("Level16/Hint"));
   EXPECT_FALSE(driver->Sees("Level15/Hint"));
+  const std::vector<SeenObject> seen = driver->Tree();
   for (const int level : {16, 28, 36}) {
+    // As the player sees them: a number's box is the room that its text takes, not its node's.
     const auto rect = [&](std::string_view part) {
-      return driver->Find(fmt::format("Level{}{}", level, part))->ScreenRect();
+      const std::string path = fmt::format("/Level{}{}", level, part);
+      const auto found =
+          std::ranges::find_if(seen, [&](const SeenObject& object) { return object.path.ends_with(path); });
+      return found == seen.end() ? Rect{} : found->rect;
     };
     const Rect badge = rect("/Hint");
     EXPECT_EQ(badge.Intersection(rect("")), badge) << level << ": the badge keeps within its tile";

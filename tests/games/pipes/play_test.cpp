@@ -2,10 +2,12 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "app/sheet.h"
 #include "engine/assets.h"
+#include "engine/camera.h"
 #include "games/pipes/play/daily_wheel.h"
 #include "games/pipes/play/game_manager.h"
 #include "games/pipes/play/game_play_manager.h"
@@ -99,6 +101,40 @@ TEST_F(PipesTest, TheSolvingTimeLeavesOutTheMenuAndTheHostsSheets) {
   driver->Tap("Sheet/Content/Confirm");
   SolveLevel();
   EXPECT_LT(Prefs().GetFloat("AverageTime_EASY"), 5) << "a solve of a few seconds";
+}
+
+TEST_F(PipesTest, AChineseLessonNeverEndsWithOneCharacterOnARowOfItsOwn) {
+  options.settings.language = platform::Language::Chinese;
+  Start();
+  OpenLevel("Medium", 1);
+  ASSERT_THAT(driver->TextOf("Message"), testing::EndsWith("颜料。"));
+  driver->Paint();
+  const platform::Bitmap shot = Screen::Capture();
+  const std::vector<SeenObject> seen = driver->Tree();
+  const Rect box = std::ranges::find_if(seen, [](const SeenObject& object) {
+                     return object.path.ends_with("Messages/Message");
+                   })->rect;
+  // The rows of light letters, top to bottom, each as the box around its ink.
+  std::vector<Rect> rows;
+  bool inRow = false;
+  for (int y = static_cast<int>(box.min.y); y < static_cast<int>(box.max.y); ++y) {
+    Rect ink{box.max, box.min};
+    for (int x = static_cast<int>(box.min.x); x < static_cast<int>(box.max.x); ++x) {
+      if (shot.pixels[y * shot.width + x].g > 150) {
+        ink = {glm::min(ink.min, Vec2(x, y)), glm::max(ink.max, Vec2(x, y))};
+      }
+    }
+    if (ink.min.x > ink.max.x) {
+      inRow = false;
+      continue;
+    }
+    if (!inRow) rows.push_back(ink);
+    rows.back() = {glm::min(rows.back().min, ink.min), glm::max(rows.back().max, ink.max)};
+    inRow = true;
+  }
+  ASSERT_EQ(rows.size(), 2u);
+  // A character is about as wide as its row is high: "料。" alone is less than two of them, "颜料。" more.
+  EXPECT_GT(rows[1].Size().x, 2 * rows[0].Size().y) << "the last row holds more than one character";
 }
 
 TEST_F(PipesTest, EveryLevelButtonShowsItsNumberAndOnlyOpenOnesTakeATap) {
