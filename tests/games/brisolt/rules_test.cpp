@@ -151,23 +151,28 @@ double RankCorrelation(const std::vector<double>& a, const std::vector<double>& 
   return xy / std::sqrt(xx * yy);
 }
 
+// A level is hard for a player when it is hard to search in whatever order its slots are taken, not only in
+// the order that chose it: so the effort is counted by two searches that follow no fixed order of the board.
 TEST(BrisoltLevels, HaveOneSolutionAndGetHarderAndLargerThroughEachWorld) {
-  constexpr int kLongestRun = 8;
+  constexpr int kLongestRun = 6, kRandomOrders = 16;
   for (int world = 1; world <= Const::kWorldCount; ++world) {
-    std::vector<double> numbers, tries;
+    std::vector<double> numbers, mostConstrained, randomOrders;
     std::vector<std::pair<int, int>> sizes;  // Pieces and slots.
     for (int number = 1; number <= Const::MAX_LEVEL; ++number) {
       SCOPED_TRACE(LevelPath(world, number));
       const GameLevel level =
           ParseLevel(levels::ReadSourceAsset("brisolt/" + LevelPath(world, number) + ".json"));
-      const Search search = SearchAll(level);
+      const Search search = SearchAll(level, SlotOrder::MostConstrained);
       EXPECT_EQ(search.solutions, 1);
       numbers.push_back(number);
-      tries.push_back(static_cast<double>(search.tries));
+      mostConstrained.push_back(static_cast<double>(search.tries));
+      levels::Rng rng(2029, world * Const::MAX_LEVEL + number);
+      randomOrders.push_back(MedianTriesInRandomOrders(level, kRandomOrders, rng));
       sizes.emplace_back(std::ranges::count(level.pieces, false, &PieceInfo::isRedundant),
                          level.slots.size());
     }
-    EXPECT_GE(RankCorrelation(numbers, tries), 0.8) << "world " << world;
+    EXPECT_GE(RankCorrelation(numbers, mostConstrained), 0.8) << "world " << world;
+    EXPECT_GE(RankCorrelation(numbers, randomOrders), 0.8) << "world " << world;
     for (int first = 0; first + kLongestRun < Const::MAX_LEVEL; ++first) {
       const auto run = std::span(sizes).subspan(first, kLongestRun + 1);
       const bool grows = std::ranges::any_of(

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <numeric>
 #include <set>
+#include <span>
 
 #include "tools/levels/common/source_assets.h"
 #include "tools/levels/sudoku/generator.h"
@@ -70,14 +72,63 @@ TEST(Levels, OfTheLargestSizeRunFromGentleToHard) {
   EXPECT_FALSE(Solve(size, levels.back().Topic, Technique::Pairs));
 }
 
-TEST(Generator, KnowsAPuzzleTurnedMirroredOrWithItsDigitsRenamed) {
-  const BoardSize& four = SizeOf(GameType::Sudoku_Four);
-  const Digits puzzle{1, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 3, 0, 0, 4, 0};
-  const Digits turnedAndRenamed{0, 0, 0, 2, 0, 0, 3, 0, 1, 0, 0, 0, 0, 4, 0, 0};
-  EXPECT_EQ(Pattern(four, turnedAndRenamed), Pattern(four, puzzle));
-  EXPECT_NE(Pattern(four, {1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}), Pattern(four, puzzle));
+/// The lines of `groups` groups of `each` in an order that keeps each group together.
+std::vector<int> ShuffledInGroups(int groups, int each, levels::Rng& rng) {
+  std::vector<int> groupOrder(groups), order;
+  std::iota(groupOrder.begin(), groupOrder.end(), 0);
+  rng.Shuffle(groupOrder);
+  for (const int group : groupOrder) {
+    std::vector<int> lines(each);
+    std::iota(lines.begin(), lines.end(), group * each);
+    rng.Shuffle(lines);
+    order.insert(order.end(), lines.begin(), lines.end());
+  }
+  return order;
+}
 
-  // A quarter turn would break the boxes of two rows by three columns, and a half turn keeps them.
+/// `topic` under a symmetry of the board chosen at random.
+Digits Moved(const BoardSize& size, const Digits& topic, levels::Rng& rng) {
+  const int side = size.side;
+  const std::vector<int> rows = ShuffledInGroups(side / size.boxRows, size.boxRows, rng);
+  const std::vector<int> columns = ShuffledInGroups(side / size.boxColumns, size.boxColumns, rng);
+  const bool swapped = size.boxRows == size.boxColumns && rng.Chance(0.5);
+  std::vector<int> names(side + 1);
+  std::iota(names.begin() + 1, names.end(), 1);
+  std::span digits = std::span(names).subspan(1);
+  rng.Shuffle(digits);
+
+  Digits moved(topic.size());
+  for (int row = 0; row < side; ++row) {
+    for (int column = 0; column < side; ++column) {
+      const int from = rows[row] * side + columns[column];
+      moved[swapped ? column * side + row : row * side + column] = names[topic[from]];
+    }
+  }
+  return moved;
+}
+
+TEST(Generator, KnowsAPuzzleUnderEverySymmetryOfTheBoard) {
+  levels::Rng rng(5);
+  for (const BoardSize& size : kBoardSizes) {
+    const std::vector<SudokuLevel> levels = Load(size);
+    for (const int id : {1, 2, 60, 70}) {
+      SCOPED_TRACE(testing::Message() << size.name << " " << id);
+      const Digits& topic = levels[id - 1].Topic;
+      for (int draw = 0; draw < 5; ++draw)
+        EXPECT_EQ(Pattern(size, Moved(size, topic, rng)), Pattern(size, topic));
+
+      // Rows that trade places across bands are another puzzle, and so are columns across stacks.
+      Digits rowsSwapped = topic, columnsSwapped = topic;
+      for (int i = 0; i < size.side; ++i) {
+        std::swap(rowsSwapped[i], rowsSwapped[size.boxRows * size.side + i]);
+        std::swap(columnsSwapped[i * size.side], columnsSwapped[i * size.side + size.boxColumns]);
+      }
+      EXPECT_NE(Pattern(size, rowsSwapped), Pattern(size, topic));
+      EXPECT_NE(Pattern(size, columnsSwapped), Pattern(size, topic));
+    }
+  }
+
+  // Swapping rows for columns would break the boxes of two rows by three columns.
   const BoardSize& six = SizeOf(GameType::Sudoku_Six);
   Digits corner(36), turned(36), halfTurned(36);
   corner[0] = corner[1] = turned[5] = turned[11] = halfTurned[35] = halfTurned[34] = 1;

@@ -2,6 +2,8 @@
 #include "tools/levels/brisolt/generator.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <limits>
@@ -199,47 +201,85 @@ std::optional<GameLevel> TryLevel(const Plan& plan, Rng& rng) {
   return {};
 }
 
-/// The slots that each placing of a piece covers, one bit for each.
-using Placings = std::vector<std::uint64_t>;
-
-/// For each piece, every place where it fits on the empty board.
-std::vector<Placings> PlacingsOf(const GameLevel& level) {
+/// The slots by row, then column.
+Cells RowFirst(const GameLevel& level) {
   Cells slots = level.slots;
   std::ranges::sort(slots, {}, [](Cell cell) { return std::pair(cell.y, cell.x); });
-  std::vector<Placings> pieces;
+  return slots;
+}
+
+/// Every place where each piece fits on the empty board. Bit i stands for `slots[i]`.
+struct Placings {
+  /// For each piece, in the order of the slots.
+  std::vector<std::vector<std::uint64_t>> ofPiece;
+  /// For each piece and slot, in the same order, those that cover the slot.
+  std::vector<std::vector<std::vector<std::uint64_t>>> covering;
+};
+
+Placings PlacingsOf(const GameLevel& level, const Cells& slots) {
+  Placings placings;
   for (const PieceInfo& piece : level.pieces) {
-    Placings& placings = pieces.emplace_back();
+    std::vector<std::uint64_t>& ofPiece = placings.ofPiece.emplace_back();
+    std::vector<std::vector<std::uint64_t>>& covering = placings.covering.emplace_back(slots.size());
     for (const Cell slot : slots) {
       const Cells cells = piece.At(slot);
       if (!AreFree(level, {}, cells)) continue;
-      std::uint64_t& placing = placings.emplace_back();
+      std::uint64_t& placing = ofPiece.emplace_back();
       for (const Cell cell : cells)
         placing |= std::uint64_t{1} << (std::ranges::find(slots, cell) - slots.begin());
+      for (std::uint64_t left = placing; left != 0; left &= left - 1)
+        covering[std::countr_zero(left)].push_back(placing);
     }
   }
-  return pieces;
+  return placings;
 }
 
 /// Fills `free` with the pieces that are not `used`, adding to `search`, until `enough` solutions are found.
-void Fill(std::uint64_t free, const std::vector<Placings>& pieces, unsigned used, int enough,
+/// The slot filled next is the free one of the lowest bit, or with `tightest` the one that the fewest
+/// placings can still cover.
+void Fill(std::uint64_t free, const Placings& placings, unsigned used, int enough, bool tightest,
           Search& search) {
   if (free == 0) {
     ++search.solutions;
     return;
   }
-  const std::uint64_t firstFree = free & -free;
-  for (std::size_t id = 0; id < pieces.size(); ++id) {
+  int next = std::countr_zero(free);
+  if (tightest) {
+    std::array<int, 64> covers{};
+    for (std::size_t id = 0; id < placings.ofPiece.size(); ++id) {
+      if (used >> id & 1) continue;
+      for (const std::uint64_t placing : placings.ofPiece[id]) {
+        if ((placing & ~free) != 0) continue;
+        for (std::uint64_t left = placing; left != 0; left &= left - 1) ++covers[std::countr_zero(left)];
+      }
+    }
+    int fewest = std::numeric_limits<int>::max();
+    for (std::uint64_t left = free; left != 0; left &= left - 1) {
+      const int slot = std::countr_zero(left);
+      if (covers[slot] < fewest) {
+        fewest = covers[slot];
+        next = slot;
+      }
+    }
+  }
+  for (std::size_t id = 0; id < placings.ofPiece.size(); ++id) {
     if (used >> id & 1) continue;
-    for (const std::uint64_t placing : pieces[id]) {
-      if (!(placing & firstFree) || (placing & ~free) != 0) continue;
+    for (const std::uint64_t placing : placings.covering[id][next]) {
+      if ((placing & ~free) != 0) continue;
       ++search.tries;
-      Fill(free & ~placing, pieces, used | 1u << id, enough, search);
+      Fill(free & ~placing, placings, used | 1u << id, enough, tightest, search);
       if (search.solutions >= enough) return;
     }
   }
 }
 
 std::uint64_t AllSlots(const GameLevel& level) { return (std::uint64_t{1} << level.slots.size()) - 1; }
+
+Search SearchFrom(const GameLevel& level, const Cells& slots, bool tightest) {
+  Search search;
+  Fill(AllSlots(level), PlacingsOf(level, slots), 0, std::numeric_limits<int>::max(), tightest, search);
+  return search;
+}
 
 }  // namespace
 
@@ -254,76 +294,216 @@ bool IsConnected(const Cells& cells) {
 }
 
 bool HasSolutionWith(const GameLevel& level, int id) {
-  const std::vector<Placings> pieces = PlacingsOf(level);
-  return std::ranges::any_of(pieces[id], [&](std::uint64_t placing) {
+  const Placings placings = PlacingsOf(level, RowFirst(level));
+  return std::ranges::any_of(placings.ofPiece[id], [&](std::uint64_t placing) {
     Search search;
-    Fill(AllSlots(level) & ~placing, pieces, 1u << id, 1, search);
+    Fill(AllSlots(level) & ~placing, placings, 1u << id, 1, false, search);
     return search.solutions > 0;
   });
 }
 
-Search SearchAll(const GameLevel& level) {
-  Search search;
-  Fill(AllSlots(level), PlacingsOf(level), 0, std::numeric_limits<int>::max(), search);
-  return search;
+Search SearchAll(const GameLevel& level, SlotOrder order) {
+  Cells slots = RowFirst(level);
+  switch (order) {
+    case SlotOrder::RowFirst: break;
+    case SlotOrder::ColumnFirst:
+      std::ranges::sort(slots, {}, [](Cell cell) { return std::pair(cell.x, cell.y); });
+      break;
+    case SlotOrder::Reversed: std::ranges::reverse(slots); break;
+    case SlotOrder::MostConstrained: return SearchFrom(level, slots, true);
+  }
+  return SearchFrom(level, slots, false);
 }
 
+double MedianTriesInRandomOrders(const GameLevel& level, int count, Rng& rng) {
+  std::vector<double> tries;
+  for (int i = 0; i < count; ++i) {
+    Cells slots = level.slots;
+    rng.Shuffle(slots);
+    tries.push_back(static_cast<double>(SearchFrom(level, slots, false).tries));
+  }
+  std::ranges::sort(tries);
+  return (tries[(count - 1) / 2] + tries[count / 2]) / 2;
+}
+
+namespace {
+
+/// How hard a board is to search, as the logarithm of the tries of several searches. Each takes the slots in
+/// an order of its own, as a player might: by row, by column, from the other edge, the most constrained slot
+/// first (with ties broken by row or by column), and no order at all, as the median over many random orders.
+using Effort = std::array<double, 6>;
+/// How much each search counts in choosing among boards. A player takes a board in no fixed order, so the
+/// most constrained slot and the random orders weigh most; a board that is hard only by row is not hard.
+constexpr Effort kWeights{0.3, 0.3, 0.3, 1, 1, 2};
+
+Effort EffortOf(const GameLevel& level, Rng& rng) {
+  constexpr int kRandomOrders = 48;
+  Cells columnFirst = level.slots;
+  std::ranges::sort(columnFirst, {}, [](Cell cell) { return std::pair(cell.x, cell.y); });
+  const auto log = [](auto tries) { return std::log(static_cast<double>(tries)); };
+  return {log(SearchAll(level, SlotOrder::RowFirst).tries),
+          log(SearchAll(level, SlotOrder::ColumnFirst).tries),
+          log(SearchAll(level, SlotOrder::Reversed).tries),
+          log(SearchAll(level, SlotOrder::MostConstrained).tries),
+          log(SearchFrom(level, columnFirst, true).tries),
+          log(MedianTriesInRandomOrders(level, kRandomOrders, rng))};
+}
+
+struct Candidate {
+  GameLevel level;
+  Effort effort;
+  /// The shapes of its pieces, which make it another puzzle wherever they are.
+  std::set<std::string> shapes;
+};
+
+/// Ranks from 0, ties sharing the mean of theirs.
+std::vector<double> Ranks(const std::vector<double>& values) {
+  std::vector<std::size_t> order(values.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::ranges::sort(order, {}, [&](std::size_t i) { return values[i]; });
+  std::vector<double> ranks(values.size());
+  for (std::size_t first = 0, last = 0; first < order.size(); first = last) {
+    while (last < order.size() && values[order[last]] == values[order[first]]) ++last;
+    for (std::size_t i = first; i < last; ++i) ranks[order[i]] = (first + last - 1) / 2.0;
+  }
+  return ranks;
+}
+
+/// The rank correlation of `values` with their place in the list: 1 when each is larger than the one before.
+double RankCorrelationWithPlace(const std::vector<double>& values) {
+  const std::vector<double> ranks = Ranks(values);
+  const double mean = (static_cast<double>(values.size()) - 1) / 2;
+  double together = 0, places = 0, spread = 0;
+  for (std::size_t i = 0; i < ranks.size(); ++i) {
+    together += (static_cast<double>(i) - mean) * (ranks[i] - mean);
+    places += (static_cast<double>(i) - mean) * (static_cast<double>(i) - mean);
+    spread += (ranks[i] - mean) * (ranks[i] - mean);
+  }
+  return spread == 0 ? 0 : together / std::sqrt(places * spread);
+}
+
+/// The levels of a world are chosen among the candidates of each, one by one, as those whose efforts lie
+/// nearest a straight line; then each level in turn takes the candidate that most raises how steadily the
+/// world gets harder by every search together, until none does.
+class WorldChooser {
+ public:
+  WorldChooser(const std::vector<std::vector<Candidate>>& candidates, int first, int count,
+               std::vector<const Candidate*>& chosen)
+      : candidates_(candidates), first_(first), count_(count), chosen_(chosen) {}
+
+  void Choose() {
+    for (int index = first_; index < first_ + count_; ++index) chosen_[index] = NearestToLine(index);
+    for (bool better = true; better;) {
+      better = false;
+      for (int index = first_; index < first_ + count_; ++index) {
+        double best = Steadiness();
+        const bool wasFresh = IsFresh(index, *chosen_[index]);
+        for (const Candidate& candidate : candidates_[index]) {
+          if (!IsAnotherPuzzle(index, candidate) || (wasFresh && !IsFresh(index, candidate))) continue;
+          const Candidate* const kept = std::exchange(chosen_[index], &candidate);
+          if (const double steadiness = Steadiness(); steadiness > best + 1e-9) {
+            best = steadiness;
+            better = true;
+          } else {
+            chosen_[index] = kept;
+          }
+        }
+      }
+    }
+  }
+
+ private:
+  bool IsAnotherPuzzle(int index, const Candidate& candidate) const {
+    for (int other = 0; other < std::ssize(chosen_); ++other) {
+      if (other != index && chosen_[other] != nullptr && chosen_[other]->shapes == candidate.shapes)
+        return false;
+    }
+    return true;
+  }
+
+  /// Whether no level close by has the candidate's outline.
+  bool IsFresh(int index, const Candidate& candidate) const {
+    const int rest = static_cast<int>(kOutlineRest);
+    for (int other = std::max(0, index - rest); other <= std::min<int>(kLevelCount - 1, index + rest);
+         ++other) {
+      if (other != index && chosen_[other] != nullptr && chosen_[other]->level.slots == candidate.level.slots)
+        return false;
+    }
+    return true;
+  }
+
+  const Candidate* NearestToLine(int index) const {
+    const auto median = [](const std::vector<Candidate>& some, std::size_t measure) {
+      std::vector<double> efforts;
+      for (const Candidate& candidate : some) efforts.push_back(candidate.effort[measure]);
+      std::ranges::nth_element(efforts, efforts.begin() + efforts.size() / 2);
+      return efforts[efforts.size() / 2];
+    };
+    const int last = first_ + count_ - 1;
+    const double progress = static_cast<double>(index - first_) / (last - first_);
+    const auto strays = [&](const Candidate* candidate) {
+      double sum = 0;
+      for (std::size_t measure = 0; measure < kWeights.size(); ++measure) {
+        const double from = median(candidates_[first_], measure), to = median(candidates_[last], measure);
+        const double rise = std::max(to - from, 0.1);
+        sum += kWeights[measure] * std::pow((candidate->effort[measure] - from) / rise - progress, 2);
+      }
+      return sum;
+    };
+    std::vector<const Candidate*> nearestFirst;
+    for (const Candidate& candidate : candidates_[index]) nearestFirst.push_back(&candidate);
+    std::ranges::stable_sort(nearestFirst, {}, strays);
+    // Small boards have few outlines, so one may have to come back early.
+    for (const bool mustBeFresh : {true, false}) {
+      for (const Candidate* candidate : nearestFirst) {
+        if (IsAnotherPuzzle(index, *candidate) && (!mustBeFresh || IsFresh(index, *candidate)))
+          return candidate;
+      }
+    }
+    throw std::runtime_error("too few different boards for a level");
+  }
+
+  double Steadiness() const {
+    double sum = 0;
+    for (std::size_t measure = 0; measure < kWeights.size(); ++measure) {
+      std::vector<double> efforts;
+      for (int index = first_; index < first_ + count_; ++index)
+        efforts.push_back(chosen_[index]->effort[measure]);
+      sum += kWeights[measure] * RankCorrelationWithPlace(efforts);
+    }
+    return sum;
+  }
+
+  const std::vector<std::vector<Candidate>>& candidates_;
+  int first_, count_;
+  std::vector<const Candidate*>& chosen_;
+};
+
+}  // namespace
+
 void GenerateLevels(const levels::Options& options) {
-  // Each level chooses among as many boards of its plan, by how long a search takes on them.
-  constexpr int kCandidates = 16;
-  struct Candidate {
-    GameLevel level;
-    double effort;  ///< The logarithm of the search's tries.
-  };
+  // Each level chooses among as many boards of its plan.
+  constexpr int kCandidates = 96;
   const std::vector<std::vector<Candidate>> candidates =
       levels::ParallelMap(options, "brisolt", kLevelCount, [](int index, Rng& rng) {
         std::vector<Candidate> made;
         while (std::ssize(made) < kCandidates) {
-          if (std::optional<GameLevel> level = TryLevel(PlanFor(index), rng))
-            made.push_back({*level, std::log(static_cast<double>(SearchAll(*level).tries))});
+          std::optional<GameLevel> level = TryLevel(PlanFor(index), rng);
+          if (!level) continue;
+          Candidate& candidate = made.emplace_back(Candidate{.level = std::move(*level)});
+          candidate.effort = EffortOf(candidate.level, rng);
+          for (const PieceInfo& piece : candidate.level.pieces)
+            candidate.shapes.insert(WriteLevel({.pieces = {{piece.At({0, 0})}}}));
         }
         return made;
       });
-  const auto median = [](std::vector<Candidate> some) {
-    std::ranges::nth_element(some, some.begin() + some.size() / 2, {}, &Candidate::effort);
-    return some[some.size() / 2].effort;
-  };
 
-  std::vector<Cells> recentOutlines;
-  std::set<std::set<std::string>> puzzles;
+  std::vector<const Candidate*> chosen(kLevelCount);
+  for (int first = 0; first < kLevelCount; first += Const::MAX_LEVEL)
+    WorldChooser(candidates, first, Const::MAX_LEVEL, chosen).Choose();
   for (int index = 0; index < kLevelCount; ++index) {
-    // Through each world the effort follows a straight line, from what is usual for its first level to what
-    // is usual for its last.
-    const int first = index / Const::MAX_LEVEL * Const::MAX_LEVEL, last = first + Const::MAX_LEVEL - 1;
-    const double progress = static_cast<double>(index - first) / (last - first);
-    const double wanted =
-        median(candidates[first]) + progress * (median(candidates[last]) - median(candidates[first]));
-    std::vector<const Candidate*> nearestFirst;
-    for (const Candidate& candidate : candidates[index]) nearestFirst.push_back(&candidate);
-    std::ranges::stable_sort(nearestFirst, {},
-                             [&](const Candidate* c) { return std::abs(c->effort - wanted); });
-
-    const GameLevel* chosen = nullptr;
-    // Small boards have few outlines, so one may have to come back early.
-    for (const bool mustBeFresh : {true, false}) {
-      for (const Candidate* candidate : nearestFirst) {
-        const GameLevel& level = candidate->level;
-        if (mustBeFresh && std::ranges::find(recentOutlines, level.slots) != recentOutlines.end()) continue;
-        std::set<std::string> shapes;
-        for (const PieceInfo& piece : level.pieces)
-          shapes.insert(WriteLevel({.pieces = {{piece.At({0, 0})}}}));
-        if (!puzzles.insert(shapes).second) continue;
-        chosen = &level;
-        break;
-      }
-      if (chosen) break;
-    }
-    if (!chosen) throw std::runtime_error("too few different boards for a level");
-
-    recentOutlines.push_back(chosen->slots);
-    if (recentOutlines.size() > kOutlineRest) recentOutlines.erase(recentOutlines.begin());
     const std::string path = LevelPath(index / Const::MAX_LEVEL + 1, index % Const::MAX_LEVEL + 1);
-    levels::WriteAsset(options, "brisolt/" + path + ".json", WriteLevel(*chosen));
+    levels::WriteAsset(options, "brisolt/" + path + ".json", WriteLevel(chosen[index]->level));
   }
 }
 
