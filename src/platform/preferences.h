@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -39,6 +40,10 @@ class PreferenceStore {
   /// Writes the keys changed since the last time in one transaction; the engine calls it as each frame ends.
   /// A failure is logged and the write tried again later.
   void Commit();
+  /// Has `watcher` called with every value as each write of changed keys begins, or no longer when it is
+  /// empty. For tools that follow what reaches the disk.
+  using Watcher = std::function<void(const std::map<std::string, PreferenceValue, std::less<>>&)>;
+  static void WatchWrites(Watcher watcher);
 
   /// Stores a value of any type.
   void Set(std::string_view key, PreferenceValue value);
