@@ -153,7 +153,8 @@ void KillOnce(const Options& options, int index) {
 
   const std::uint64_t found = DigestOfFolder(folder);
   if (found != diary.digests[0] && found != diary.digests[1])
-    throw std::runtime_error(fmt::format("after frame {} of {} the store is of no write", frames, entrance.name));
+    throw std::runtime_error(
+        fmt::format("after frame {} of {} the store is of no write", frames, entrance.name));
 
   {
     DriverOptions again = OptionsFor(entrance, seed, folder);
