@@ -136,6 +136,23 @@ TEST_F(BlocksSaving, AKillAtAnyMomentLosesAtMostTheDropUnderWay) {
   }
 }
 
+TEST_F(BlocksSaving, AnUndoIsStoredAsItIsMade) {
+  for (const double killedAfter : {0.0, 0.5, 3.0}) {
+    SCOPED_TRACE(testing::Message() << "killed " << killedAfter << " s after the undo");
+    UseANewDataFolder();
+    StartAsRegular();
+    Enter();
+    for (int move = 0; move < 3; ++move) PlayOneMove(Care::Tidy);
+    driver->Tap("Undo");
+    driver->Wait(killedAfter);
+    const std::string seen = State();
+    RestartAfterAKill();
+    Enter();
+    EXPECT_EQ(State(), seen) << "the drop that was taken back does not come back";
+    EXPECT_FALSE(driver->CanTap("Undo"));
+  }
+}
+
 TEST_F(BlocksSaving, AKilledGameKeepsTheShapesThatARerollBought) {
   Resume(Position(GameMode::classic, "#", {"Cross", "", "Cross"}), 100);
   driver->Tap("Refresh");
