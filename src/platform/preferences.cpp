@@ -12,6 +12,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr auto kRetryPause = std::chrono::seconds(2);
+PreferenceStore::Watcher writeWatcher;
 
 }  // namespace
 
@@ -85,10 +86,13 @@ void PreferenceStore::Save() {
   if (state_->retryAt) state_->retryAt = Clock::now();
 }
 
+void PreferenceStore::WatchWrites(Watcher watcher) { writeWatcher = std::move(watcher); }
+
 void PreferenceStore::Commit() {
   State& state = *state_;
   if (!state.changed.empty()) {
     if (state.retryAt && Clock::now() < *state.retryAt) return;
+    if (writeWatcher) writeWatcher(state.values);
     if (!state.file.Write(state.values, state.changed)) {
       if (!state.retryAt)
         Log::Warning("Cannot store the preferences: {}; will try again", state.file.Failure());

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -41,6 +42,10 @@ class PreferenceStore {
   void Commit();
   /// Whether the last write failed, so that the changes since then live in memory alone.
   bool Failing() const;
+  /// Has `watcher` called with every value as each write of changed keys begins, or no longer when it is
+  /// empty. For tools that follow what reaches the disk.
+  using Watcher = std::function<void(const std::map<std::string, PreferenceValue, std::less<>>&)>;
+  static void WatchWrites(Watcher watcher);
 
   /// Stores a value of any type.
   void Set(std::string_view key, PreferenceValue value);

@@ -9,6 +9,8 @@
 #include <fstream>
 
 #include "engine/engine.h"
+#include "platform/preference_file.h"
+#include "platform/preferences.h"
 #include "tools/soak/session.h"
 #include "tools/soak/trials.h"
 #include "tools/soak/workers.h"
@@ -24,14 +26,15 @@ constexpr double kSettleSeconds = 10;
 
 /// What the victim tells its killer.
 struct Diary {
-  /// Of the store after each frame; a frame's entry is written before it is counted.
+  /// Of the store as each of the last two writes began: the disk holds one of them.
   std::atomic<std::uint64_t> digests[2];
+  std::atomic<std::int64_t> writes;
   std::atomic<std::int64_t> frames;
 };
 
-std::uint64_t DigestOf(const platform::EncryptedStore& store) {
+std::uint64_t DigestOf(const platform::PreferenceFile::Values& values) {
   std::uint64_t digest = 0;
-  for (const auto& [key, value] : store.AllDecrypted()) {
+  for (const auto& [key, value] : values) {
     digest = digest * 1'000'003 + std::hash<std::string>()(key) * 31 +
              std::hash<platform::PreferenceValue>()(value);
   }
@@ -39,17 +42,19 @@ std::uint64_t DigestOf(const platform::EncryptedStore& store) {
 }
 
 std::uint64_t DigestOfFolder(const std::string& dataDir) {
-  platform::PreferenceStore plain(dataDir);
-  return DigestOf(platform::EncryptedStore(plain, dataDir));
+  return DigestOf(platform::PreferenceStore(dataDir).All());
 }
 
-/// Plays the same game for the same options, until it is killed: by itself after frame `lastFrame`.
-void PlayUntilKilled(const bench::Scene& entrance, DriverOptions options, Diary& diary,
-                     std::int64_t lastFrame) {
+/// Plays the same game for the same options until it is killed. Each write of the store is noted as it
+/// begins, since a game may write more than once in a frame: a level and its gift kept in two files, say.
+[[noreturn]] void PlayUntilKilled(const bench::Scene& entrance, DriverOptions options, Diary& diary) {
+  platform::PreferenceStore::WatchWrites([&](const platform::PreferenceFile::Values& values) {
+    diary.digests[(diary.writes + 1) % 2] = DigestOf(values);
+    ++diary.writes;
+  });
   options.runFrame = [&](Engine& engine) {
     engine.Step(Driver::kFrameSeconds);
-    diary.digests[(diary.frames + 1) % 2] = DigestOf(EncryptedPrefs());
-    if (++diary.frames == lastFrame) raise(SIGKILL);
+    ++diary.frames;
   };
   Session session(std::move(options));
   for (;;) {
@@ -132,13 +137,12 @@ void KillOnce(const Options& options, int index) {
   const std::uint64_t seed = options.seed * 100'000 + index;
   const std::string folder = fmt::format("{}/kill{}", options.scratch, index);
   StartAfresh(folder);
-  StartAfresh(folder + "-replay");
   std::mt19937_64 dice(seed);
   const std::int64_t fromFrame = 1 + static_cast<std::int64_t>(dice() % kLatestKillFrame);
 
   Diary& diary = *new (SharedMemory(sizeof(Diary))) Diary();
   const pid_t victim =
-      Spawn("victim", [&] { PlayUntilKilled(entrance, OptionsFor(entrance, seed, folder), diary, -1); });
+      Spawn("victim", [&] { PlayUntilKilled(entrance, OptionsFor(entrance, seed, folder), diary); });
   for (int waited = 0; diary.frames < fromFrame && waited < 600'000; ++waited) usleep(100);
   usleep(dice() % kLatestKillMicroseconds);
   kill(victim, SIGKILL);
@@ -148,16 +152,9 @@ void KillOnce(const Options& options, int index) {
   CheckThatNothingShownIsLost(entrance, seed, folder, fromFrame);
 
   const std::uint64_t found = DigestOfFolder(folder);
-  if (found != diary.digests[frames % 2]) {
-    // It may have died between storing one more frame and saying so. A replay shows what that frame stores.
-    Diary& replay = *new (SharedMemory(sizeof(Diary))) Diary();
-    Succeeds(Spawn("replay", [&] {
-      PlayUntilKilled(entrance, OptionsFor(entrance, seed, folder + "-replay"), replay, frames + 1);
-    }));
-    if (found != replay.digests[(frames + 1) % 2])
-      throw std::runtime_error(
-          fmt::format("after frame {} of {} the store is of no frame", frames, entrance.name));
-  }
+  if (found != diary.digests[0] && found != diary.digests[1])
+    throw std::runtime_error(
+        fmt::format("after frame {} of {} the store is of no write", frames, entrance.name));
 
   {
     DriverOptions again = OptionsFor(entrance, seed, folder);

@@ -119,18 +119,37 @@ TEST_F(BlocksSaving, TheModeMenuAndTheStoreKeepTheGameAndRestartingOrGivingUpDis
 }
 
 TEST_F(BlocksSaving, AKillAtAnyMomentLosesAtMostTheDropUnderWay) {
-  for (const double killedAfter : {0.0, 0.05, 0.5, 3.0}) {
-    SCOPED_TRACE(testing::Message() << "killed " << killedAfter << " s after the third drop");
+  for (const char* board : {"tenfold", "hexaShape"}) {
+    for (const double killedAfter : {0.0, 0.05, 0.5, 3.0}) {
+      SCOPED_TRACE(testing::Message() << board << ", killed " << killedAfter << " s after the third drop");
+      UseANewDataFolder();
+      StartAsRegular();
+      Enter(board);
+      for (int move = 0; move < 3; ++move) PlayOneMove(Care::Tidy);
+      driver->Wait(killedAfter);
+      const std::string seen = State();
+      RestartAfterAKill();
+      Enter(board);
+      EXPECT_EQ(State(), seen);
+      EXPECT_TRUE(driver->CanTap("Undo"));
+    }
+  }
+}
+
+TEST_F(BlocksSaving, AnUndoIsStoredAsItIsMade) {
+  for (const double killedAfter : {0.0, 0.5, 3.0}) {
+    SCOPED_TRACE(testing::Message() << "killed " << killedAfter << " s after the undo");
     UseANewDataFolder();
     StartAsRegular();
     Enter();
     for (int move = 0; move < 3; ++move) PlayOneMove(Care::Tidy);
+    driver->Tap("Undo");
     driver->Wait(killedAfter);
     const std::string seen = State();
     RestartAfterAKill();
     Enter();
-    EXPECT_EQ(State(), seen);
-    EXPECT_TRUE(driver->CanTap("Undo"));
+    EXPECT_EQ(State(), seen) << "the drop that was taken back does not come back";
+    EXPECT_FALSE(driver->CanTap("Undo"));
   }
 }
 

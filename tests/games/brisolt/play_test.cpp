@@ -304,7 +304,7 @@ TEST_F(BrisoltTest, ACompletedLevelReopensFullAndCanBeReplayed) {
   Start();
   OpenLevel(1, 1);
   SolveLevel();
-  Restart();
+  RestartAfterAKill();  // As the tiles begin to fade: the win is stored with the piece that completes it.
   TapAndSettle("BthShape");
   EXPECT_EQ(driver->TextOf("World/Progress"), "1/60");
   Open({"World", "Level1"});

@@ -139,21 +139,27 @@ TEST_F(ShikakuPlay, ARestoredTipShowsTheRegionPaidForThoughOtherLevelsWereVisite
       pixels.push_back(Driver::PixelOf(*spot));
     return pixels;
   };
-  OpenSmallLevel();
-  Stroke({{0, 0}, {1, 0}, {2, 0}});
-  Go({"btnTip"});
-  driver->Tap("btnYes");
-  driver->Wait(0.5);
-  const std::vector<Vec2> paidFor = spots();
-  ASSERT_THAT(paidFor, testing::ElementsAre(Driver::PixelOf(Face({1, 1})), Driver::PixelOf(Face({2, 1}))));
+  for (const bool visitsAnother : {false, true}) {
+    SCOPED_TRACE(visitsAnother ? "another level visited first" : "the level opened again at once");
+    UseANewDataFolder();
+    OpenSmallLevel();
+    Stroke({{0, 0}, {1, 0}, {2, 0}});
+    Go({"btnTip"});
+    driver->Tap("btnYes");
+    driver->Wait(0.5);
+    const std::vector<Vec2> paidFor = spots();
+    ASSERT_THAT(paidFor, testing::ElementsAre(Driver::PixelOf(Face({1, 1})), Driver::PixelOf(Face({2, 1}))));
 
-  RestartAfterAKill();
-  OpenLevel(0, 2);
-  Go({"btnMenu"});  // That level's visit ends, and this one's alone.
-  OpenSmallLevel();
-  EXPECT_EQ(Data().grid->ColorAt({1, 0}), Grid::kBlank) << "the painting before the tip is gone";
-  EXPECT_EQ(spots(), paidFor);
-  EXPECT_EQ(driver->TextOf("btnTip/Badge"), "2");
+    RestartAfterAKill();
+    if (visitsAnother) {
+      OpenLevel(0, 2);
+      Go({"btnMenu"});  // That level's visit ends, and this one's alone.
+    }
+    OpenSmallLevel();
+    EXPECT_EQ(Data().grid->ColorAt({1, 0}), Grid::kBlank) << "the painting before the tip is gone";
+    EXPECT_EQ(spots(), paidFor) << "not the region that the blank board would be given";
+    EXPECT_EQ(driver->TextOf("btnTip/Badge"), "2");
+  }
 }
 
 TEST_F(ShikakuPlay, AStrokeStopsUnderTheTipPanelAndWithALostFocus) {

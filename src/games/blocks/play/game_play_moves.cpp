@@ -141,6 +141,8 @@ void GamePlay::ProcessUndo() {
   Restore(*data.currentMoveData);
   // A stored snapshot may name shapes that do not exist.
   if (tray->Count() == 0) tray->OnPlacingBlock();
+  // Stored as it is made, so that a kill does not bring back the drop that was taken back.
+  data.Save();
 }
 
 void GamePlay::Refresh() {
