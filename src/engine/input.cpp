@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bitset>
-#include <ranges>
 
 #include "engine/camera.h"
 #include "engine/clock.h"
@@ -183,7 +182,8 @@ void FindCover() {
   state.cover = nullptr;
   state.inFrontOfCover.clear();
   const std::vector<PlacedNode> backToFront = Flattener::Flatten(Flattener::Purpose::Pointing);
-  for (const PlacedNode& placed : std::ranges::reverse_view(backToFront)) {
+  for (auto each = backToFront.rbegin(); each != backToFront.rend(); ++each) {
+    const PlacedNode& placed = *each;
     if (placed.interactable && Flattener::BlocksInput(*placed.node) && CoversScreen(placed)) {
       state.cover = *placed.node;
       return;
