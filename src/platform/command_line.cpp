@@ -142,6 +142,12 @@ std::variant<Settings, Exit> ReadCommandLine(int argc, char** argv) {
 
   try {
     options.parse(argc, argv);
+    // First, so that a complaint about the rest is told in the language asked for.
+    if (language) {
+      if (language != "en" && language != "zh")
+        throw std::runtime_error(fmt::format("--language must be en or zh, not \"{}\"", *language));
+      settings.language = language == "en" ? Language::English : Language::Chinese;
+    }
     ApplySettingsFile(settings, settingsPath);
     if (size) {
       const std::optional<PixelSize> screen = ParseScreenSize(*size);
@@ -149,11 +155,6 @@ std::variant<Settings, Exit> ReadCommandLine(int argc, char** argv) {
         throw std::runtime_error(fmt::format("--size must be WxH with sides from {} to {}, not \"{}\"",
                                              kShortestSide, kLongestSide, *size));
       settings.screen = *screen;
-    }
-    if (language) {
-      if (language != "en" && language != "zh")
-        throw std::runtime_error(fmt::format("--language must be en or zh, not \"{}\"", *language));
-      settings.language = language == "en" ? Language::English : Language::Chinese;
     }
     if (settings.dataDir.empty()) throw std::runtime_error("--data-dir must name a folder");
     if (appId) settings.appId = *appId;

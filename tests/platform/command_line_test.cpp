@@ -134,5 +134,17 @@ TEST_F(CommandLine, OnlyARegularFileOfAtMostAMebibyteIsReadAsTheSettings) {
   EXPECT_EQ(refusal(), path + ": is larger than 1048576 bytes");
 }
 
+TEST_F(CommandLine, AComplaintAboutTheFileIsToldInTheLanguageAskedFor) {
+  WriteSettings("[]");
+  for (const auto& [option, language] :
+       {std::pair{"zh", Language::Chinese}, std::pair{"en", Language::English}}) {
+    testing::internal::CaptureStderr();
+    const auto result = Read({"--language", option});
+    testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(std::holds_alternative<Exit>(result)) << option;
+    EXPECT_EQ(std::get<Exit>(result).language, language) << option;
+  }
+}
+
 }  // namespace
 }  // namespace dozen::platform
